@@ -1,0 +1,35 @@
+# Native build (Linux g++): all logic against the simulated machine, and the tests.
+find_package(GTest REQUIRED)
+
+file(GLOB SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sim/*.cpp)
+add_library(platform_sim STATIC ${SIM_SOURCES})
+velto_target_defaults(platform_sim)
+
+add_library(velto_logic STATIC ${VELTO_LOGIC_SOURCES})
+velto_target_defaults(velto_logic)
+target_link_libraries(velto_logic PUBLIC platform_sim)
+
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+if(NOT UNIT_TEST_SOURCES)
+  return()
+endif()
+add_executable(unit_tests ${UNIT_TEST_SOURCES})
+velto_target_defaults(unit_tests)
+target_link_libraries(unit_tests PRIVATE velto_logic GTest::gtest GTest::gtest_main)
+add_test(NAME unit COMMAND unit_tests --gtest_brief=1)
+
+file(GLOB CONFORMANCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/conformance/*.cpp)
+add_executable(conformance_sim ${CONFORMANCE_SOURCES})
+velto_target_defaults(conformance_sim)
+target_compile_definitions(conformance_sim PRIVATE VELTO_BACKEND_SIM=1)
+target_link_libraries(conformance_sim PRIVATE platform_sim GTest::gtest GTest::gtest_main)
+add_test(NAME conformance.sim COMMAND conformance_sim --gtest_brief=1)
+
+# Benchmarks (not tests): built when Google Benchmark is present.
+find_package(benchmark QUIET)
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/native_*.cpp)
+if(benchmark_FOUND AND BENCH_SOURCES)
+  add_executable(native_bench ${BENCH_SOURCES})
+  velto_target_defaults(native_bench)
+  target_link_libraries(native_bench PRIVATE velto_logic benchmark::benchmark benchmark::benchmark_main)
+endif()

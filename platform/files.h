@@ -1,0 +1,48 @@
+// Files and folders on Windows path strings ("C:\Velto\Dati", "/" accepted as a separator).
+// Implemented once for Win32 (platform/win32) and once for the simulated machine (platform/sim).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// DOS attribute bits, with the values Windows uses.
+enum : unsigned {
+  kAttrReadOnly = 0x01,
+  kAttrHidden = 0x02,
+  kAttrSystem = 0x04,
+  kAttrDirectory = 0x10,
+  kAttrArchive = 0x20,
+  kAttrNormal = 0x80,
+};
+constexpr long kInvalidAttributes = -1;
+
+enum class DriveType { Unknown = 0, Absent = 1, Removable = 2, Fixed = 3, Remote = 4, CdRom = 5, RamDisk = 6 };
+
+struct DirEntry {
+  std::string name;      // name only, as the file system spells it
+  unsigned attributes;   // DOS attribute bits
+};
+
+bool FileExists(const std::string& path);       // an existing file (not a folder)
+bool DirectoryExists(const std::string& path);  // an existing folder (a drive root counts)
+bool CreateOneDirectory(const std::string& path);  // one level; false when it exists or the parent is missing
+// Copies a file. keepExisting: an existing target is left alone and the call fails.
+bool CopyOneFile(const std::string& source, const std::string& target, bool keepExisting);
+bool MoveOrRename(const std::string& source, const std::string& target);  // file or folder
+bool DeleteOneFile(const std::string& path);
+bool DeleteTree(const std::string& path);  // a folder with all its contents, for good
+long GetAttributes(const std::string& path);  // kInvalidAttributes when missing
+bool SetAttributes(const std::string& path, unsigned attributes);
+DriveType DriveTypeOf(const std::string& root);  // "C:\" style root
+// Entries of a folder matching a pattern such as "C:\M_ACAD\*.*" or "D:\Set\*.lst", in the
+// file system's order; "." and ".." are reported like the system does.
+std::vector<DirEntry> ListDirectory(const std::string& pattern);
+// A text file as lines (CR LF, LF or CR ends, none kept). false when the file cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);  // CR LF after each
+bool SetCurrentDirectory(const std::string& path);
+std::string CurrentDirectory();
+std::string ModuleFileName();  // full path of the running executable
+
+}  // namespace plat
