@@ -2,6 +2,8 @@
 # Windows side of the tests, run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
 set(VELTO_WIN32_LIBS comctl32 comdlg32 winspool gdi32 user32 shell32 ole32 oleaut32 uuid advapi32)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Test executables run under Wine in the build tree's own prefix.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh --root ${CMAKE_BINARY_DIR}/wine)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
 
 file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
@@ -56,6 +58,40 @@ file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   string(REGEX REPLACE "^test_" "" name ${name})
-  add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:Setup>)
+  add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine_display TIMEOUT 300)
 endforeach()
+
+# Stand-in programs placed on the sample medium where the real third-party installers would be.
+file(GLOB STANDIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/standins/*.cpp)
+set(STANDIN_TARGETS)
+foreach(src ${STANDIN_SOURCES})
+  get_filename_component(n ${src} NAME_WE)
+  add_executable(standin_${n} WIN32 ${src})
+  velto_target_defaults(standin_${n})
+  target_link_libraries(standin_${n} PRIVATE user32)
+  set_target_properties(standin_${n} PROPERTIES OUTPUT_NAME ${n} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/standins)
+  list(APPEND STANDIN_TARGETS standin_${n})
+endforeach()
+
+# The sample medium as a CD holds it: medium/ with Setup.exe at its root and the stand-ins in place.
+set(MEDIUM_DIR ${CMAKE_BINARY_DIR}/medium)
+set(MEDIUM_COMMANDS
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${MEDIUM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/medium ${MEDIUM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Setup> ${MEDIUM_DIR}/Setup.exe)
+if(TARGET standin_dotnetfx)
+  list(APPEND MEDIUM_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:standin_dotnetfx>
+       "${MEDIUM_DIR}/Utility/Microsoft .NET Framework 1.1/dotnetfx.exe")
+endif()
+if(TARGET standin_NCFSetup)
+  list(APPEND MEDIUM_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:standin_NCFSetup>
+       "${MEDIUM_DIR}/WM_SUPPORT/CF 1.0 SP3/NCFSetup.exe")
+endif()
+file(GLOB_RECURSE MEDIUM_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/medium/*)
+add_custom_command(OUTPUT ${MEDIUM_DIR}/.assembled
+  ${MEDIUM_COMMANDS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${MEDIUM_DIR}/.assembled
+  DEPENDS Setup ${STANDIN_TARGETS} ${MEDIUM_FILES}
+  COMMENT "Assembling the sample medium")
+add_custom_target(medium ALL DEPENDS ${MEDIUM_DIR}/.assembled)

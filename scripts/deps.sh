@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake make g++ googletest libgtest-dev libbenchmark-dev
       g++-mingw-w64-i686 binutils-mingw-w64-i686
       wine wine32:i386 wine64
-      xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core)
+      xvfb xdotool x11-apps x11-utils imagemagick fonts-dejavu-core bc)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,105 @@
+# Sourced by the end-to-end tests: the shipped Setup.exe, at the root of a copy of the sample medium,
+# mapped as CD-ROM drive D: in a fresh Wine prefix, on a private virtual screen, driven with xdotool.
+#   e2e_setup NAME BUILD_DIR [WIDTHxHEIGHT]   fresh prefix, medium copy, drive D:, screen
+#   e2e_start                                  starts D:\Setup.exe in the background (APP_PID)
+#   e2e_wait_window REGEX [SECONDS]            prints the id of a visible window whose title matches
+#   e2e_click WID X Y                          left click at client coordinates of a window
+#   e2e_key KEY...                             keys to the focused window
+#   e2e_shot NAME                              PNG of the whole screen into BUILD_DIR/screenshots/
+#   e2e_wait_exit PID [SECONDS]                waits for a process, prints its exit code
+#   fail MSG / check TEXT COND...              assertions; the test's exit code reports them
+set -uo pipefail
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_REPO=$(cd "$E2E_HERE/../.." && pwd)
+source "$E2E_REPO/scripts/wine-env.sh"
+source "$E2E_REPO/scripts/xvfb.sh"
+E2E_FAILED=0
+E2E_CHECKS=0
+
+fail() { echo "FAIL: $*" >&2; E2E_FAILED=$((E2E_FAILED + 1)); }
+check() { # check "description" command args...
+  local what=$1; shift
+  E2E_CHECKS=$((E2E_CHECKS + 1))
+  if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+
+e2e_setup() {
+  E2E_NAME=$1 BUILD=$2
+  local size=${3:-1024x768}
+  E2E_WORK="$BUILD/e2e/$E2E_NAME"
+  SHOTS="$BUILD/screenshots"
+  mkdir -p "$SHOTS"
+  rm -rf "$E2E_WORK"; mkdir -p "$E2E_WORK"
+  wine_template "$BUILD/wine"
+  wine_fresh "$BUILD/wine" "$E2E_WORK/wine"
+  wine_env "$E2E_WORK/wine"
+  CD="$E2E_WORK/cd"
+  cp -a "$BUILD/medium" "$CD"
+  wine_map_drive d "$CD" cdrom
+  xvfb_start "$size" || exit 1
+  trap e2e_cleanup EXIT
+  wineserver -p >/dev/null 2>&1 || true
+}
+
+e2e_cleanup() {
+  local rc=$?
+  wineserver -k >/dev/null 2>&1 || true
+  xvfb_stop
+  if (( E2E_FAILED > 0 )); then echo "$E2E_NAME: $E2E_FAILED of $E2E_CHECKS checks failed"; exit 1; fi
+  if (( E2E_CHECKS == 0 )); then echo "$E2E_NAME: no check ran"; exit 1; fi
+  echo "$E2E_NAME: $E2E_CHECKS checks passed"
+  exit $rc
+}
+
+e2e_start() {
+  ( cd "$CD" && exec wine 'D:\Setup.exe' ) &
+  APP_PID=$!
+  APP_START=$(date +%s.%N)
+}
+
+e2e_elapsed() { echo "$(date +%s.%N) - ${1:-$APP_START}" | bc -l; }
+
+e2e_wait_window() { # REGEX [SECONDS]
+  local re=$1 limit=${2:-20} t=0 id
+  while (( $(echo "$t < $limit" | bc -l) )); do
+    id=$(xdotool search --onlyvisible --name "$re" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05; t=$(echo "$t + 0.05" | bc -l)
+  done
+  return 1
+}
+
+e2e_wait_gone() { # REGEX [SECONDS]
+  local re=$1 limit=${2:-20} t=0
+  while (( $(echo "$t < $limit" | bc -l) )); do
+    xdotool search --onlyvisible --name "$re" >/dev/null 2>&1 || return 0
+    sleep 0.05; t=$(echo "$t + 0.05" | bc -l)
+  done
+  return 1
+}
+
+e2e_geometry() { # WID -> "X Y W H"
+  local g
+  g=$(xdotool getwindowgeometry --shell "$1") || return 1
+  eval "$g"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
+e2e_click() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1; }
+e2e_move() { xdotool mousemove --window "$1" "$2" "$3"; }
+e2e_key() { xdotool key --delay 50 "$@"; }
+
+e2e_shot() { xwd -root -silent | convert xwd:- "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
+
+e2e_pixel() { # PNG X Y -> "r,g,b"
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+e2e_wait_exit() { # PID [SECONDS] -> exit code ("timeout" when still running)
+  local pid=$1 limit=${2:-20} t=0
+  while kill -0 "$pid" 2>/dev/null; do
+    if (( $(echo "$t >= $limit" | bc -l) )); then echo timeout; return 1; fi
+    sleep 0.05; t=$(echo "$t + 0.05" | bc -l)
+  done
+  wait "$pid"; echo $?
+}
