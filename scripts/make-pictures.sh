@@ -1,0 +1,342 @@
+#!/usr/bin/env bash
+# Draws every picture of the installer and of the sample medium, reproducibly, with ImageMagick
+# and the DejaVu fonts (Debian: imagemagick, fonts-dejavu-core, fonts-dejavu-extra, python3).
+#
+#   resources/pictures/   pictures compiled into the program: button strip, close button, splash,
+#                         decorations of the main window's empty detail area
+#   medium/ImgCD/Sfondo/  window backgrounds read from the medium
+#   medium/<folder>/      product cover pictures (<code>.bmp, 150 x 200)
+#
+# Every bitmap is 24-bit, uncompressed, bottom-up (BMP3). Magenta (255,0,255) marks the pixels that
+# the windows cut away (window regions) or leave transparent (image controls); every magenta edge is
+# hard, and the anti-aliased edges blend into the picture's own colours, never into magenta.
+#
+# Palette: navy #0f2a4a / #1b4272, teal #1d8796, orange accent #e8912d, light blue-grey bodies.
+set -euo pipefail
+export LC_ALL=C
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+PIC="$ROOT/resources/pictures"
+SF="$ROOT/medium/ImgCD/Sfondo"
+W0=$(mktemp -d)
+trap 'rm -rf "$W0"' EXIT
+mkdir -p "$PIC" "$SF"
+command -v convert >/dev/null || { echo "ImageMagick (convert) is needed" >&2; exit 1; }
+
+FD=/usr/share/fonts/truetype/dejavu
+FONT_B=$FD/DejaVuSans-Bold.ttf
+FONT_R=$FD/DejaVuSans.ttf
+FONT_C=$FD/DejaVuSansCondensed.ttf
+FONT_CB=$FD/DejaVuSansCondensed-Bold.ttf
+for f in "$FONT_B" "$FONT_R" "$FONT_C" "$FONT_CB"; do
+  [ -f "$f" ] || { echo "missing font $f (apt-get install fonts-dejavu-core fonts-dejavu-extra)" >&2; exit 1; }
+done
+NAVY_D='#0f2a4a'; NAVY='#1b4272'; TEAL='#1d8796'; ORANGE='#e8912d'
+
+# ---------------------------------------------------------------------------------------------
+# Helpers in Python (standard library only)
+cat > "$W0/contours.py" <<'PY'
+# Topographic contour lines of a smooth synthetic terrain, anti-aliased, as a PGM alpha mask.
+# usage: contours.py W H seed levels linewidth out.pgm
+import sys, math, random
+# usage: contours.py W H seed levels width out.pgm
+W, H, seed, levels, lw = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+out = sys.argv[6]
+rnd = random.Random(seed)
+bumps = []
+for i in range(9):
+    bumps.append((rnd.uniform(-0.2, 1.2) * W, rnd.uniform(-0.2, 1.2) * H,
+                  rnd.uniform(0.12, 0.35) * max(W, H), rnd.uniform(-1.0, 1.0)))
+def h(x, y):
+    s = 0.0
+    for bx, by, r, a in bumps:
+        dx = (x - bx) / r; dy = (y - by) / r
+        s += a * math.exp(-(dx * dx + dy * dy))
+    s += 0.15 * math.sin(x / W * 3.1 + y / H * 1.7)
+    return s
+buf = bytearray(W * H)
+for y in range(H):
+    row = y * W
+    for x in range(W):
+        v = h(x, y) * levels
+        gx = (h(x + 0.5, y) - h(x - 0.5, y)) * levels
+        gy = (h(x, y + 0.5) - h(x, y - 0.5)) * levels
+        g = math.hypot(gx, gy) + 1e-9
+        k = math.floor(v + 0.5)
+        d = abs(v - k) / g
+        width = lw * (1.8 if int(k) % 5 == 0 else 1.0)
+        a = 1.0 - d / width
+        if a > 0:
+            buf[row + x] = int(min(1.0, a) * 255)
+with open(out, 'wb') as f:
+    f.write(b'P5 %d %d 255\n' % (W, H))
+    f.write(buf)
+PY
+
+cat > "$W0/icons.py" <<'PY'
+import sys
+# White line-art emblems (MVG) for a K x K box: theodolite, map pin, road.
+# icons.py NAME K  -> MVG drawing (white line art) for a box of K x K pixels
+name, K = sys.argv[1], float(sys.argv[2])
+def p(x, y): return f"{x*K:.1f},{y*K:.1f}"
+out = []
+W = lambda w: f"stroke-width {w*K:.2f}"
+if name == 'theodolite':
+    out += ["fill none", "stroke white", W(0.028), "stroke-linecap round",
+            f"line {p(.5,.60)} {p(.34,.84)}", f"line {p(.5,.60)} {p(.5,.87)}", f"line {p(.5,.60)} {p(.66,.84)}",
+            "stroke none", "fill white",
+            f"roundrectangle {p(.38,.56)} {p(.62,.61)} {.01*K:.1f},{.01*K:.1f}",
+            f"roundrectangle {p(.42,.51)} {p(.58,.555)} {.01*K:.1f},{.01*K:.1f}",
+            # standards (U)
+            f"path 'M {p(.41,.51)} L {p(.41,.33)} L {p(.45,.33)} L {p(.45,.47)} L {p(.55,.47)} L {p(.55,.33)} L {p(.59,.33)} L {p(.59,.51)} Z'",
+            # telescope, slightly tilted
+            f"path 'M {p(.31,.40)} L {p(.67,.355)} L {p(.68,.405)} L {p(.32,.45)} Z'",
+            f"path 'M {p(.67,.345)} L {p(.72,.34)} L {p(.73,.41)} L {p(.68,.415)} Z'",
+            f"circle {p(.5,.40)} {p(.5,.445)}",
+            "fill none", "stroke white", W(0.012), f"line {p(.46,.29)} {p(.54,.285)}",
+            ]
+elif name == 'pin':
+    out += ["fill none", "stroke white", W(0.02),
+            f"ellipse {p(.5,.74)} {.26*K:.1f},{.07*K:.1f} 0,360",
+            "stroke rgba(255,255,255,0.6)", W(0.014),
+            f"ellipse {p(.5,.74)} {.36*K:.1f},{.11*K:.1f} 200,340",
+            "stroke none", "fill white",
+            f"path 'M {p(.5,.76)} C {p(.42,.62)} {p(.30,.52)} {p(.30,.40)} A {.2*K:.1f},{.2*K:.1f} 0 1 1 {p(.70,.40)} C {p(.70,.52)} {p(.58,.62)} {p(.5,.76)} Z'",
+            "fill #1d6f8a", f"circle {p(.5,.40)} {p(.5,.47)}",
+            ]
+elif name == 'road':
+    out += ["stroke none", "fill white",
+            f"path 'M {p(.22,.82)} C {p(.34,.62)} {p(.62,.56)} {p(.56,.24)} L {p(.60,.24)} C {p(.72,.56)} {p(.52,.66)} {p(.70,.82)} Z'",
+            "fill #1d6f8a",
+            f"path 'M {p(.28,.82)} C {p(.40,.63)} {p(.64,.56)} {p(.575,.26)} L {p(.585,.26)} C {p(.68,.56)} {p(.50,.66)} {p(.64,.82)} Z'",
+            "fill none", "stroke #f5b066", W(0.022), "stroke-dasharray " + f"{.06*K:.1f} {.05*K:.1f}",
+            f"path 'M {p(.46,.82)} C {p(.50,.64)} {p(.66,.56)} {p(.58,.27)}'",
+            ]
+print("\n".join(out))
+PY
+
+# Window outline: big rounded corners top-left and bottom-right, small ones at the other two.
+leaf() {
+  python3 - "$@" <<'PY'
+import sys
+W,H,R,r,i = (float(a) for a in sys.argv[1:6])
+x0,y0,x1,y1 = i, i, W-i, H-i
+R2, r2 = max(R-i,0.5), max(r-i,0.5)
+print(f"path 'M {x0+R2},{y0} L {x1-r2},{y0} A {r2},{r2} 0 0 1 {x1},{y0+r2} L {x1},{y1-R2} A {R2},{R2} 0 0 1 {x1-R2},{y1} "
+      f"L {x0+r2},{y1} A {r2},{r2} 0 0 1 {x0},{y1-r2} L {x0},{y0+R2} A {R2},{R2} 0 0 1 {x0+R2},{y0} Z'")
+PY
+}
+
+# bg W H BAND OUT KIND   (KIND: pres | inst | small | warn)
+bg() {
+  local W=$1 H=$2 BAND=$3 OUT=$4 KIND=$5
+  local RB=22 RS=10
+  local t=$(mktemp -d)
+  local outer=$(leaf $W $H $RB $RS 0) inner=$(leaf $W $H $RB $RS 2)
+  local top='#f8fbfd' bot='#e2eaf2' btop='#eef4f9' bmid='#dae6f1' bbot='#c4d6e7' cc='#b3c9de'
+  if [ "$KIND" = warn ]; then top='#fffdf6'; bot='#f7eed8'; btop='#fff8e6'; bmid='#f9e8bd'; bbot='#f0d593'; cc='#e3cb8e'; fi
+  convert -size ${W}x${H} gradient:"$top"-"$bot" $t/body.png
+  python3 "$W0/contours.py" $W $H ${SEED:-7} ${LEVELS:-9} 0.8 $t/c.pgm
+  convert -size ${H}x${W} gradient:'gray(30%)'-'gray(100%)' -rotate -90 $t/fade.png
+  convert $t/c.pgm $t/fade.png -compose multiply -composite $t/ca.png
+  convert $t/body.png \( -size ${W}x${H} xc:"$cc" $t/ca.png -alpha off -compose copyopacity -composite \) -compose over -composite $t/body.png
+  local h1=$((BAND/2)) h2=$((BAND-BAND/2))
+  convert $t/body.png \( -size ${W}x${h1} gradient:"$btop"-"$bmid" -size ${W}x${h2} gradient:"$bmid"-"$bbot" -append \) -geometry +0+0 -compose over -composite \
+     -fill "$TEAL" -draw "rectangle 0,$BAND $W,$((BAND+1))" \
+     -fill "$ORANGE" -draw "rectangle 0,$BAND 90,$((BAND+1))" \
+     -fill 'rgba(255,255,255,0.85)' -draw "rectangle 0,$((BAND+2)) $W,$((BAND+2))" \
+     -fill 'rgba(255,255,255,0.8)' -draw "rectangle 0,2 $W,2" $t/body.png
+  case "$KIND" in
+    pres)
+      convert $t/body.png -fill 'rgba(255,255,255,0.55)' -stroke '#c3d3e3' -strokewidth 1 \
+         -draw "roundrectangle 15.5,46.5 322.5,$((H-40)).5 12,12" $t/body.png
+      footer $t/body.png $W $H 26 ;;
+    inst)
+      sidebar $t/body.png $W $H $BAND 226
+      convert $t/body.png -fill 'rgba(255,255,255,0.5)' -draw "rectangle 226,$((H-44)) $W,$H" \
+         -fill '#c3d3e3' -draw "rectangle 226,$((H-45)) $W,$((H-45))" $t/body.png ;;
+  esac
+  convert -size ${W}x${H} xc:black -fill white -draw "$inner" $t/in.png
+  convert -size ${W}x${H} xc:"$NAVY_D" \( $t/body.png $t/in.png -alpha off -compose copyopacity -composite \) -compose over -composite $t/full.png
+  convert -size ${W}x${H} xc:black +antialias -fill white -draw "$outer" $t/out.png
+  convert -size ${W}x${H} xc:'#ff00ff' $t/full.png $t/out.png -compose over -composite -alpha off -type TrueColor BMP3:"$OUT"
+  rm -rf $t
+}
+footer() { # img W H height
+  local f=$1 W=$2 H=$3 FH=$4
+  convert $f \( -size ${W}x${FH} gradient:"$NAVY"-"$NAVY_D" \) -geometry +0+$((H-FH)) -compose over -composite \
+    -fill "$TEAL" -draw "rectangle 0,$((H-FH-2)) $W,$((H-FH-1))" $f
+}
+sidebar() { # img W H BAND SW
+  local f=$1 W=$2 H=$3 B=$4 SW=$5 s=$(mktemp -d)
+  local SH=$((H-B-2))
+  convert -size ${SW}x${SH} gradient:"$NAVY"-"$NAVY_D" $s/sb.png
+  python3 "$W0/contours.py" $SW $SH 11 7 0.7 $s/c.pgm
+  convert $s/sb.png \( -size ${SW}x${SH} xc:'#5f8fbf' $s/c.pgm -alpha off -compose copyopacity -composite \) -compose over -composite $s/sb.png
+  convert $f $s/sb.png -geometry +0+$((B+2)) -compose over -composite \
+     -fill "$TEAL" -draw "rectangle $SW,$((B+2)) $((SW+1)),$H" $f
+  rm -rf $s
+}
+# button OUT CAPTION STYLE STATE
+button() {
+  local out=$1 cap=$2 style=$3 st=$4 t=$(mktemp -d)
+  local bd g1 g2 g3 tx sh dy=0 icon=0
+  if [ "$style" = 2 ]; then
+    case $st in
+      0) bd='#aab4bf'; g1='#f4f6f8'; g2='#e6eaee'; g3='#d7dde3'; tx='#9ea8b3'; sh='#ffffff';;
+      1) bd='#7f9cba'; g1='#ffffff'; g2='#edf2f7'; g3='#d6e1ec'; tx='#173b66'; sh='#ffffff';;
+      2) bd='#d9822a'; g1='#fffaf2'; g2='#fdebd2'; g3='#f8d6a8'; tx='#173b66'; sh='#ffffff';;
+      3) bd='#5f7f9f'; g1='#d2dde8'; g2='#e2eaf2'; g3='#f2f6fa'; tx='#0f2a4a'; sh='#ffffff'; dy=1;;
+    esac; icon=1
+  else
+    case $st in
+      0) bd='#a7b1bc'; g1='#eef1f4'; g2='#dfe4e9'; g3='#cfd6dd'; tx='#98a2ad'; sh='#f8fafb';;
+      1) bd='#0f2a4a'; g1='#4677ad'; g2='#245487'; g3='#1a4170'; tx='#ffffff'; sh='#0f2a4a';;
+      2) bd='#0c5660'; g1='#4cbfcd'; g2='#21909f'; g3='#18727e'; tx='#ffffff'; sh='#0c4a53';;
+      3) bd='#0a1f38'; g1='#15355c'; g2='#1d4675'; g3='#285a90'; tx='#e6eef6'; sh='#0a1f38'; dy=1;;
+    esac
+  fi
+  # body, supersampled x4, on a canvas of the border colour
+  convert -size 328x88 xc:"$bd" \
+    \( -size 320x40 gradient:"$g1"-"$g2" -size 320x40 gradient:"$g2"-"$g3" -append \) -geometry +4+4 -compose over -composite \
+    $t/b.png
+  convert -size 328x88 xc:black -fill white -draw "roundrectangle 4,4 323,83 18,18" $t/m.png
+  convert -size 328x88 xc:"$bd" \( $t/b.png $t/m.png -alpha off -compose copyopacity -composite \) -compose over -composite \
+     -resize 82x22 $t/s.png
+  # gloss line on top
+  local hl='rgba(255,255,255,0.35)'; [ $st = 0 ] && hl='rgba(255,255,255,0.8)'; [ $st = 3 ] && hl='rgba(0,0,0,0.12)'
+  convert $t/s.png -fill "$hl" -draw "line 4,1.5 77,1.5" $t/s.png
+  local x=0
+  if [ $icon = 1 ]; then
+    x=14
+    local ic="$tx"
+    convert $t/s.png -fill none -stroke "$ic" -strokewidth 1 \
+      -draw "rectangle 11.5,5.5 17.5,8.5" -fill "$ic" -stroke none -draw "roundrectangle 8,8 20,14 1,1" \
+      -fill "$g1" -draw "rectangle 11,12 17,16" -fill none -stroke "$ic" -draw "rectangle 10.5,11.5 17.5,16.5" $t/s.png
+  fi
+  convert $t/s.png -font $FONT_CB -pointsize 11 -gravity center \
+     -fill "$sh" -annotate +$((x/2))+$((dy+1)) "$cap" \
+     -fill "$tx" -annotate +$((x/2))+$dy "$cap" $t/s.png
+  convert -size 82x22 xc:black +antialias -fill white -draw "roundrectangle 0,0 81,21 5.5,5.5" $t/k.png
+  convert -size 82x22 xc:'#ff00ff' $t/s.png $t/k.png -compose over -composite -alpha off $out
+  rm -rf $t
+}
+strip() { # OUT
+  local t=$(mktemp -d) i=0 caps=("Annulla" "Stampa" "Avanti >" "Sfoglia..." "< Indietro" "Chiudi" "Inoltra" "Stampa")
+  local files=()
+  for r in 0 1 2 3 4 5 6 7; do
+    local style=1; [ $r = 7 ] && style=2
+    for s in 0 1 2 3; do button $t/$i.png "${caps[$r]}" $style $s; files+=($t/$i.png); i=$((i+1)); done
+  done
+  convert "${files[@]}" +append -alpha off -type TrueColor BMP3:"$1"
+  rm -rf $t
+}
+# decal BGCROP SHAPE4X OUT : SHAPE4X is an RGBA picture at 4x the size of BGCROP; it is reduced,
+# laid over the background crop (so anti-aliased edges blend into the real background), and
+# every pixel the shape does not touch becomes exact magenta (hard edge).
+decal() {
+  local bgc=$1 shp=$2 out=$3 t=$(mktemp -d)
+  local sz=$(identify -format '%wx%h' "$bgc")
+  convert "$shp" -filter box -resize "$sz"! $t/s.png
+  convert $t/s.png -alpha extract -threshold 6% $t/k.png
+  convert "$bgc" $t/s.png -compose over -composite -alpha off $t/f.png
+  convert -size $sz xc:'#ff00ff' $t/f.png $t/k.png -compose over -composite -alpha off -type TrueColor BMP3:"$out"
+  rm -rf $t
+}
+closebtn() { # BG OUT  (BG: main window background)
+  local bg=$1 out=$2 t=$(mktemp -d)
+  convert "$bg" -crop 21x21+774+4 +repage $t/c.png
+  local i=0
+  for st in n h; do
+    local a='#5588c0' b='#1a4170' bd='#0f2a4a'
+    [ $st = h ] && { a='#f5b066'; b='#d0601e'; bd='#8a3a10'; }
+    convert -size 84x84 xc:none -fill "$bd" -draw "circle 42,42 42,1" \
+      \( -size 84x84 gradient:"$a"-"$b" \( -size 84x84 xc:black -fill white -draw "circle 42,42 42,5" \) -alpha off -compose copyopacity -composite \) \
+      -compose over -composite \
+      -stroke white -strokewidth 7 -draw "line 30,30 54,54" -draw "line 54,30 30,54" $t/s$i.png
+    decal $t/c.png $t/s$i.png $t/b$i.bmp
+    i=$((i+1))
+  done
+  convert $t/b0.bmp $t/b1.bmp +append -alpha off -type TrueColor BMP3:"$out"
+  rm -rf $t
+}
+# medal BG X Y S R ICON OUT : a round emblem of radius R centred in an S x S picture placed at (X,Y) on BG
+medal() {
+  local bg=$1 X=$2 Y=$3 S=$4 R=$5 icon=$6 out=$7 t=$(mktemp -d)
+  local K=$((S*4)) c=$((S*2)) r4=$((R*4))
+  convert "$bg" -crop ${S}x${S}+$X+$Y +repage $t/c.png
+  python3 "$W0/icons.py" $icon $((R*8)) > $t/i.mvg
+  convert -size ${K}x${K} xc:none \
+    -fill 'rgba(15,42,74,0.18)' -draw "circle $c,$((c+6)) $c,$((c+6+r4))" \
+    -fill '#0f2a4a' -draw "circle $c,$c $c,$((c-r4))" \
+    \( -size ${K}x${K} gradient:'#2fa2b1'-'#1b4272' \( -size ${K}x${K} xc:black -fill white -draw "circle $c,$c $c,$((c-r4+6))" \) -alpha off -compose copyopacity -composite \) -compose over -composite \
+    -fill none -stroke 'rgba(255,255,255,0.55)' -strokewidth $((K/90+2)) -draw "circle $c,$c $c,$((c-r4+K/28))" \
+    $t/m.png
+  # icon scaled into the emblem
+  local ik=$(( r4*2 ))
+  convert -size ${ik}x${ik} xc:none -draw "$(cat $t/i.mvg)" $t/ic.png
+  convert $t/m.png $t/ic.png -gravity center -compose over -composite $t/m.png
+  decal $t/c.png $t/m.png "$out"
+  rm -rf $t
+}
+# logo mark (triangulation point): logo SIZE OUT
+logo() {
+  local S=$1 out=$2 k=$(( $1 * 4 ))
+  convert -size ${k}x${k} xc:none -fill '#e8912d' \
+    -draw "polygon $((k/2)),$((k*6/100)) $((k*97/100)),$((k*88/100)) $((k*3/100)),$((k*88/100))" \
+    -fill none -stroke '#ffffff' -strokewidth $((k/14)) -draw "circle $((k/2)),$((k*60/100)) $((k/2)),$((k*60/100 + k*15/100))" \
+    -stroke none -fill '#ffffff' -draw "circle $((k/2)),$((k*60/100)) $((k/2)),$((k*60/100 + k*5/100))" \
+    -filter box -resize ${S}x${S} $out
+}
+splash() { # OUT
+  local out=$1 W=600 H=400 t=$(mktemp -d) TOP=318
+  convert -size ${W}x${H} gradient:'#24548a'-'#0c2442' -distort SRT 0 $t/g.png
+  convert -size ${W}x${H} radial-gradient:'rgba(90,170,200,0.45)'-'rgba(0,0,0,0)' -roll +180-60 $t/glow.png
+  convert $t/g.png $t/glow.png -compose screen -composite $t/g.png
+  python3 "$W0/contours.py" $W $H 31 7 0.75 $t/c.pgm
+  convert $t/g.png \( -size ${W}x${H} xc:'#7fb3d9' \( $t/c.pgm -evaluate multiply 0.45 \) -alpha off -compose copyopacity -composite \) -compose over -composite $t/g.png
+  # the road: a sweeping curve with edge lines and a dashed centre line
+  local road="M 300,340 C 420,300 430,200 520,150 S 620,110 660,100"
+  convert $t/g.png -fill none \
+     -stroke 'rgba(10,25,45,0.55)' -strokewidth 46 -draw "path '$road'" \
+     -stroke 'rgba(230,240,250,0.85)' -strokewidth 40 -draw "path '$road'" \
+     -stroke '#2a3b50' -strokewidth 36 -draw "path '$road'" \
+     -stroke '#f0a040' -strokewidth 2.5 -draw "stroke-dasharray 16 12 path '$road'" $t/g.png
+  # lower band
+  convert $t/g.png \( -size ${W}x$((H-TOP)) gradient:'#f7fafd'-'#dde7f0' \) -geometry +0+$TOP -compose over -composite \
+     -fill '#1d8796' -draw "rectangle 0,$((TOP-3)) $W,$((TOP-1))" -fill '#e8912d' -draw "rectangle 0,$((TOP-3)) 150,$((TOP-1))" $t/g.png
+  # brand
+  logo 58 $t/logo.png
+  convert $t/g.png $t/logo.png -geometry +44+64 -compose over -composite \
+    -font $FONT_B -pointsize 66 -fill 'rgba(0,0,0,0.35)' -annotate +114+122 'Velto' -fill white -annotate +112+120 'Velto' \
+    -font $FONT_C -pointsize 13 -fill '#bcd6ea' -annotate +48+40 'I N S T A L L A Z I O N E   P R O D O T T I' \
+    -font $FONT_R -pointsize 15.5 -fill white -annotate +48+158 'Software per topografia, catasto' \
+    -annotate +48+178 'e progettazione stradale' $t/g.png
+  # outline
+  local outer=$(leaf $W $H 40 10 0) inner=$(leaf $W $H 40 10 2)
+  convert -size ${W}x${H} xc:black -fill white -draw "$inner" $t/in.png
+  convert -size ${W}x${H} xc:'#0f2a4a' \( $t/g.png $t/in.png -alpha off -compose copyopacity -composite \) -compose over -composite $t/full.png
+  convert -size ${W}x${H} xc:black +antialias -fill white -draw "$outer" $t/out.png
+  convert -size ${W}x${H} xc:'#ff00ff' $t/full.png $t/out.png -compose over -composite -alpha off -type TrueColor BMP3:"$out"
+  rm -rf $t
+}
+
+# ---------------------------------------------------------------------------------------------
+echo "backgrounds"
+SEED=7  LEVELS=9  bg 800 600 32 "$SF/sf_pres.bmp" pres
+SEED=12 LEVELS=9  bg 985 738 40 "$SF/sf_inst.bmp" inst
+SEED=5  LEVELS=7  bg 615 492 40 "$SF/sf_sm_b.bmp" small
+SEED=19 LEVELS=7  bg 500 400 32 "$SF/sf_sm_y.bmp" warn
+
+echo "button strip, close button"
+strip "$PIC/IL_Pulsanti.bmp"
+closebtn "$SF/sf_pres.bmp" "$PIC/IL_Bt_Chiudi.bmp"
+
+echo "splash"
+splash "$PIC/Splash.bmp"
+
+echo "decorations of the main window"
+medal "$SF/sf_pres.bmp" 424 236 189 72 theodolite "$PIC/Image7.bmp"
+medal "$SF/sf_pres.bmp" 524 156 126 52 pin        "$PIC/Image8.bmp"
+medal "$SF/sf_pres.bmp" 544 388  80 37 road       "$PIC/Image9.bmp"
+
+echo "done"
