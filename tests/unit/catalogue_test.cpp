@@ -213,4 +213,16 @@ TEST_F(CatalogueTest, EditionKeys) {
   EXPECT_EQ(ReadReleaseDate("E:\\manca.ini"), "");
 }
 
+// The medium kept in the repository: every product it lists is found and known to the product table.
+TEST_F(CatalogueTest, RepositoryMedium) {
+  std::string here = __FILE__;
+  const std::string medium = here.substr(0, here.rfind("tests/unit/")) + "medium";
+  sim::MapDrive('D', medium, plat::DriveType::CdRom);
+  if (!plat::FileExists("D:\\Inst.ini")) GTEST_SKIP() << "no sample medium at " << medium;
+  EXPECT_EQ(Load(), "Orvane - Installazione programmi - Edizione Marzo 2017 - 17.1");
+  ASSERT_FALSE(state.ProductList.empty());
+  EXPECT_EQ(labels.size(), state.ProductList.size());
+  for (const ListaOggetti& e : state.ProductList) EXPECT_NE(ProductCodeOf(e.name), "") << e.name;
+}
+
 }  // namespace
