@@ -74,7 +74,8 @@ PY
 
 cat > "$W0/icons.py" <<'PY'
 import sys
-# White line-art emblems (MVG) for a K x K box: theodolite, map pin, road.
+# White line-art emblems (MVG) for a K x K box.
+# usage: icons.py NAME K   (theodolite, pin, road, bigroad, parcels, expro, network, crane, handheld)
 # icons.py NAME K  -> MVG drawing (white line art) for a box of K x K pixels
 name, K = sys.argv[1], float(sys.argv[2])
 def p(x, y): return f"{x*K:.1f},{y*K:.1f}"
@@ -103,13 +104,83 @@ elif name == 'pin':
             f"path 'M {p(.5,.76)} C {p(.42,.62)} {p(.30,.52)} {p(.30,.40)} A {.2*K:.1f},{.2*K:.1f} 0 1 1 {p(.70,.40)} C {p(.70,.52)} {p(.58,.62)} {p(.5,.76)} Z'",
             "fill #1d6f8a", f"circle {p(.5,.40)} {p(.5,.47)}",
             ]
-elif name == 'road':
-    out += ["stroke none", "fill white",
-            f"path 'M {p(.22,.82)} C {p(.34,.62)} {p(.62,.56)} {p(.56,.24)} L {p(.60,.24)} C {p(.72,.56)} {p(.52,.66)} {p(.70,.82)} Z'",
-            "fill #1d6f8a",
-            f"path 'M {p(.28,.82)} C {p(.40,.63)} {p(.64,.56)} {p(.575,.26)} L {p(.585,.26)} C {p(.68,.56)} {p(.50,.66)} {p(.64,.82)} Z'",
-            "fill none", "stroke #f5b066", W(0.022), "stroke-dasharray " + f"{.06*K:.1f} {.05*K:.1f}",
-            f"path 'M {p(.46,.82)} C {p(.50,.64)} {p(.66,.56)} {p(.58,.27)}'",
+elif name in ('road', 'bigroad'):
+    # a road seen in perspective: a bent centre line, its width shrinking towards the horizon
+    import math
+    P = [(.50, .86), (.52, .62), (.30, .48), (.60, .16)]
+    if name == 'bigroad':
+        P = [(.30, 1.02), (.50, .70), (.55, .45), (.92, .30)]
+    def bez(t):
+        u = 1 - t
+        return tuple(u*u*u*P[0][i] + 3*u*u*t*P[1][i] + 3*u*t*t*P[2][i] + t*t*t*P[3][i] for i in (0, 1))
+    def edges(scale):
+        L, R, C = [], [], []
+        n = 60
+        for i in range(n + 1):
+            t = i / n
+            x, y = bez(t)
+            x2, y2 = bez(min(t + .01, 1)); x1, y1 = bez(max(t - .01, 0))
+            dx, dy = x2 - x1, y2 - y1; d = math.hypot(dx, dy) or 1
+            nx, ny = -dy / d, dx / d
+            w = ((.23 if name == 'road' else .27) * (1 - t) ** 1.2 + .015) * scale
+            L.append((x + nx * w, y + ny * w)); R.append((x - nx * w, y - ny * w)); C.append((x, y))
+        return L, R, C
+    L, R, C = edges(1.0)
+    out += ["stroke none", "fill white", "polygon " + " ".join(p(*q) for q in L + R[::-1])]
+    if name == 'bigroad':
+        L2, R2, _ = edges(0.9)
+        out += ["fill #1a2b42", "polygon " + " ".join(p(*q) for q in L2 + R2[::-1])]
+    out += ["fill #e8912d"]
+    n = len(C) - 1
+    for i in range(0, n - 4, 6):
+        a, b = C[i], C[i + 3]
+        t = i / n; w = .02 * (1 - t) + .003
+        dx, dy = b[0] - a[0], b[1] - a[1]; d = math.hypot(dx, dy) or 1
+        nx, ny = -dy / d * w, dx / d * w
+        out.append(f"polygon {p(a[0]+nx,a[1]+ny)} {p(b[0]+nx*.7,b[1]+ny*.7)} {p(b[0]-nx*.7,b[1]-ny*.7)} {p(a[0]-nx,a[1]-ny)}")
+elif name == 'parcels':
+    out += ["fill none", "stroke white", W(0.022), "stroke-linejoin round",
+            f"polygon {p(.18,.30)} {p(.52,.22)} {p(.82,.34)} {p(.78,.74)} {p(.40,.80)} {p(.20,.66)}",
+            f"polyline {p(.52,.22)} {p(.48,.52)} {p(.20,.66)}",
+            f"polyline {p(.48,.52)} {p(.80,.55)}",
+            f"polyline {p(.48,.52)} {p(.40,.80)}",
+            "stroke none", "fill rgba(245,176,102,0.9)",
+            f"polygon {p(.52,.22)} {p(.82,.34)} {p(.80,.55)} {p(.48,.52)}",
+            "fill white"] + [f"circle {p(x,y)} {p(x+.028,y)}" for x, y in
+            [(.18,.30),(.52,.22),(.82,.34),(.78,.74),(.40,.80),(.20,.66),(.48,.52),(.80,.55)]]
+elif name == 'expro':
+    out += ["fill none", "stroke white", W(0.02),
+            f"rectangle {p(.20,.24)} {p(.80,.76)}",
+            f"line {p(.20,.50)} {p(.80,.50)}", f"line {p(.50,.24)} {p(.50,.76)}",
+            "stroke none", "fill rgba(245,176,102,0.9)", f"rectangle {p(.52,.26)} {p(.78,.48)}",
+            "fill none", "stroke white", W(0.045),
+            f"line {p(.12,.58)} {p(.88,.40)}",
+            "stroke #1b4272", W(0.02), "stroke-dasharray " + f"{.04*K:.1f} {.03*K:.1f}",
+            f"line {p(.12,.58)} {p(.88,.40)}"]
+elif name == 'network':
+    pts = [(.20,.30),(.45,.22),(.74,.30),(.32,.55),(.62,.52),(.24,.78),(.52,.80),(.80,.72)]
+    edges = [(0,1),(1,2),(0,3),(1,4),(2,4),(3,4),(3,5),(4,6),(4,7),(5,6),(6,7)]
+    out += ["fill none", "stroke white", W(0.022)]
+    out += [f"line {p(*pts[a])} {p(*pts[b])}" for a, b in edges]
+    out += ["stroke #1b4272", W(0.014), "fill white"]
+    out += [f"circle {p(x,y)} {p(x+.05,y)}" for x, y in pts]
+    out += ["fill rgba(245,176,102,1)", f"circle {p(*pts[4])} {p(pts[4][0]+.065,pts[4][1])}"]
+elif name == 'crane':
+    out += ["fill none", "stroke white", W(0.022), "stroke-linejoin round",
+            f"line {p(.34,.84)} {p(.34,.18)}", f"line {p(.42,.84)} {p(.42,.18)}",
+            f"polyline {p(.34,.80)} {p(.42,.72)} {p(.34,.64)} {p(.42,.56)} {p(.34,.48)} {p(.42,.40)} {p(.34,.32)} {p(.42,.24)}",
+            f"line {p(.16,.24)} {p(.86,.24)}", f"line {p(.16,.30)} {p(.86,.30)}",
+            f"polyline {p(.38,.18)} {p(.38,.10)}", f"line {p(.38,.10)} {p(.16,.24)}", f"line {p(.38,.10)} {p(.80,.24)}",
+            f"line {p(.72,.30)} {p(.72,.56)}", f"line {p(.24,.84)} {p(.56,.84)}",
+            "stroke none", "fill rgba(245,176,102,1)", f"rectangle {p(.66,.56)} {p(.78,.64)}",
+            "fill white", f"rectangle {p(.16,.30)} {p(.26,.38)}"]
+elif name == 'handheld':
+    out += ["fill none", "stroke white", W(0.03),
+            f"roundrectangle {p(.30,.14)} {p(.70,.86)} {.06*K:.1f},{.06*K:.1f}",
+            W(0.016), f"rectangle {p(.36,.22)} {p(.64,.60)}",
+            "stroke none", "fill white", f"circle {p(.5,.73)} {p(.5,.78)}",
+            "fill none", "stroke rgba(245,176,102,1)", W(0.02),
+            f"polyline {p(.39,.52)} {p(.46,.40)} {p(.53,.46)} {p(.61,.30)}",
             ]
 print("\n".join(out))
 PY
@@ -132,8 +203,10 @@ bg() {
   local RB=22 RS=10
   local t=$(mktemp -d)
   local outer=$(leaf $W $H $RB $RS 0) inner=$(leaf $W $H $RB $RS 2)
-  local top='#f8fbfd' bot='#e2eaf2' btop='#eef4f9' bmid='#dae6f1' bbot='#c4d6e7' cc='#b3c9de'
-  if [ "$KIND" = warn ]; then top='#fffdf6'; bot='#f7eed8'; btop='#fff8e6'; bmid='#f9e8bd'; bbot='#f0d593'; cc='#e3cb8e'; fi
+  local top='#f8fbfd' bot='#e2eaf2' btop='#eef4f9' bmid='#dae6f1' bbot='#c4d6e7' cc='#b3c9de' line=$TEAL acc=$ORANGE
+  if [ "$KIND" = warn ]; then
+    top='#fffdf6'; bot='#f7eed8'; btop='#fff8e6'; bmid='#f9e8bd'; bbot='#f0d593'; cc='#e3cb8e'; line='#d9822a'; acc=$NAVY
+  fi
   convert -size ${W}x${H} gradient:"$top"-"$bot" $t/body.png
   python3 "$W0/contours.py" $W $H ${SEED:-7} ${LEVELS:-9} 0.8 $t/c.pgm
   convert -size ${H}x${W} gradient:'gray(30%)'-'gray(100%)' -rotate -90 $t/fade.png
@@ -141,15 +214,17 @@ bg() {
   convert $t/body.png \( -size ${W}x${H} xc:"$cc" $t/ca.png -alpha off -compose copyopacity -composite \) -compose over -composite $t/body.png
   local h1=$((BAND/2)) h2=$((BAND-BAND/2))
   convert $t/body.png \( -size ${W}x${h1} gradient:"$btop"-"$bmid" -size ${W}x${h2} gradient:"$bmid"-"$bbot" -append \) -geometry +0+0 -compose over -composite \
-     -fill "$TEAL" -draw "rectangle 0,$BAND $W,$((BAND+1))" \
-     -fill "$ORANGE" -draw "rectangle 0,$BAND 90,$((BAND+1))" \
+     -fill "$line" -draw "rectangle 0,$BAND $W,$((BAND+1))" \
+     -fill "$acc" -draw "rectangle 0,$BAND 90,$((BAND+1))" \
      -fill 'rgba(255,255,255,0.85)' -draw "rectangle 0,$((BAND+2)) $W,$((BAND+2))" \
      -fill 'rgba(255,255,255,0.8)' -draw "rectangle 0,2 $W,2" $t/body.png
   case "$KIND" in
     pres)
       convert $t/body.png -fill 'rgba(255,255,255,0.55)' -stroke '#c3d3e3' -strokewidth 1 \
          -draw "roundrectangle 15.5,46.5 322.5,$((H-40)).5 12,12" $t/body.png
-      footer $t/body.png $W $H 26 ;;
+      footer $t/body.png $W $H 26
+      convert $t/body.png -font $FONT_C -pointsize 11 -fill '#9fbcd8' -gravity southeast \
+         -annotate +26+7 'Velto  -  Software per topografia, catasto e progettazione stradale' $t/body.png ;;
     inst)
       sidebar $t/body.png $W $H $BAND 226
       convert $t/body.png -fill 'rgba(255,255,255,0.5)' -draw "rectangle 226,$((H-44)) $W,$H" \
@@ -171,11 +246,21 @@ sidebar() { # img W H BAND SW
   local SH=$((H-B-2))
   convert -size ${SW}x${SH} gradient:"$NAVY"-"$NAVY_D" $s/sb.png
   python3 "$W0/contours.py" $SW $SH 11 7 0.7 $s/c.pgm
-  convert $s/sb.png \( -size ${SW}x${SH} xc:'#5f8fbf' $s/c.pgm -alpha off -compose copyopacity -composite \) -compose over -composite $s/sb.png
+  convert $s/sb.png \( -size ${SW}x${SH} xc:'#5f8fbf' \( $s/c.pgm -evaluate multiply 0.55 \) -alpha off -compose copyopacity -composite \) -compose over -composite $s/sb.png
+  logo 34 $s/logo.png
+  python3 "$W0/icons.py" theodolite 1000 > $s/th.mvg
+  convert -size 1000x1000 xc:none -draw "$(cat $s/th.mvg)" -filter box -resize 250x250 -channel A -evaluate multiply 0.22 +channel $s/th.png
+  convert $s/sb.png $s/logo.png -geometry +26+34 -compose over -composite \
+     -font $FONT_B -pointsize 34 -fill white -annotate +68+64 'Velto' \
+     -font $FONT_C -pointsize 11.5 -fill '#a9c8e2' -annotate +28+92 'Software per topografia, catasto' -annotate +28+107 'e progettazione stradale' \
+     -fill '#1d8796' -draw "rectangle 28,122 108,123" -fill '#e8912d' -draw "rectangle 28,122 52,123" \
+     $s/th.png -gravity south -geometry +0+10 -compose over -composite $s/sb.png
   convert $f $s/sb.png -geometry +0+$((B+2)) -compose over -composite \
      -fill "$TEAL" -draw "rectangle $SW,$((B+2)) $((SW+1)),$H" $f
   rm -rf $s
 }
+
+FB=$FONT_CB
 # button OUT CAPTION STYLE STATE
 button() {
   local out=$1 cap=$2 style=$3 st=$4 t=$(mktemp -d)
@@ -213,7 +298,7 @@ button() {
       -draw "rectangle 11.5,5.5 17.5,8.5" -fill "$ic" -stroke none -draw "roundrectangle 8,8 20,14 1,1" \
       -fill "$g1" -draw "rectangle 11,12 17,16" -fill none -stroke "$ic" -draw "rectangle 10.5,11.5 17.5,16.5" $t/s.png
   fi
-  convert $t/s.png -font $FONT_CB -pointsize 11 -gravity center \
+  convert $t/s.png -font $FB -pointsize 11 -gravity center \
      -fill "$sh" -annotate +$((x/2))+$((dy+1)) "$cap" \
      -fill "$tx" -annotate +$((x/2))+$dy "$cap" $t/s.png
   convert -size 82x22 xc:black +antialias -fill white -draw "roundrectangle 0,0 81,21 5.5,5.5" $t/k.png
@@ -230,6 +315,7 @@ strip() { # OUT
   convert "${files[@]}" +append -alpha off -type TrueColor BMP3:"$1"
   rm -rf $t
 }
+
 # decal BGCROP SHAPE4X OUT : SHAPE4X is an RGBA picture at 4x the size of BGCROP; it is reduced,
 # laid over the background crop (so anti-aliased edges blend into the real background), and
 # every pixel the shape does not touch becomes exact magenta (hard edge).
@@ -242,6 +328,7 @@ decal() {
   convert -size $sz xc:'#ff00ff' $t/f.png $t/k.png -compose over -composite -alpha off -type TrueColor BMP3:"$out"
   rm -rf $t
 }
+
 closebtn() { # BG OUT  (BG: main window background)
   local bg=$1 out=$2 t=$(mktemp -d)
   convert "$bg" -crop 21x21+774+4 +repage $t/c.png
@@ -259,6 +346,7 @@ closebtn() { # BG OUT  (BG: main window background)
   convert $t/b0.bmp $t/b1.bmp +append -alpha off -type TrueColor BMP3:"$out"
   rm -rf $t
 }
+
 # medal BG X Y S R ICON OUT : a round emblem of radius R centred in an S x S picture placed at (X,Y) on BG
 medal() {
   local bg=$1 X=$2 Y=$3 S=$4 R=$5 icon=$6 out=$7 t=$(mktemp -d)
@@ -278,6 +366,7 @@ medal() {
   decal $t/c.png $t/m.png "$out"
   rm -rf $t
 }
+
 # logo mark (triangulation point): logo SIZE OUT
 logo() {
   local S=$1 out=$2 k=$(( $1 * 4 ))
@@ -294,13 +383,10 @@ splash() { # OUT
   convert $t/g.png $t/glow.png -compose screen -composite $t/g.png
   python3 "$W0/contours.py" $W $H 31 7 0.75 $t/c.pgm
   convert $t/g.png \( -size ${W}x${H} xc:'#7fb3d9' \( $t/c.pgm -evaluate multiply 0.45 \) -alpha off -compose copyopacity -composite \) -compose over -composite $t/g.png
-  # the road: a sweeping curve with edge lines and a dashed centre line
-  local road="M 300,340 C 420,300 430,200 520,150 S 620,110 660,100"
-  convert $t/g.png -fill none \
-     -stroke 'rgba(10,25,45,0.55)' -strokewidth 46 -draw "path '$road'" \
-     -stroke 'rgba(230,240,250,0.85)' -strokewidth 40 -draw "path '$road'" \
-     -stroke '#2a3b50' -strokewidth 36 -draw "path '$road'" \
-     -stroke '#f0a040' -strokewidth 2.5 -draw "stroke-dasharray 16 12 path '$road'" $t/g.png
+  # the road, in perspective, coming out of the lower band towards the top right
+  python3 "$W0/icons.py" bigroad 1600 > $t/road.mvg
+  convert -size 1600x1600 xc:none -draw "$(cat $t/road.mvg)" -filter box -resize 380x380 -channel A -evaluate multiply 0.92 +channel $t/road.png
+  convert $t/g.png $t/road.png -geometry +250+-50 -compose over -composite $t/g.png
   # lower band
   convert $t/g.png \( -size ${W}x$((H-TOP)) gradient:'#f7fafd'-'#dde7f0' \) -geometry +0+$TOP -compose over -composite \
      -fill '#1d8796' -draw "rectangle 0,$((TOP-3)) $W,$((TOP-1))" -fill '#e8912d' -draw "rectangle 0,$((TOP-3)) 150,$((TOP-1))" $t/g.png
@@ -310,7 +396,8 @@ splash() { # OUT
     -font $FONT_B -pointsize 66 -fill 'rgba(0,0,0,0.35)' -annotate +114+122 'Velto' -fill white -annotate +112+120 'Velto' \
     -font $FONT_C -pointsize 13 -fill '#bcd6ea' -annotate +48+40 'I N S T A L L A Z I O N E   P R O D O T T I' \
     -font $FONT_R -pointsize 15.5 -fill white -annotate +48+158 'Software per topografia, catasto' \
-    -annotate +48+178 'e progettazione stradale' $t/g.png
+    -annotate +48+178 'e progettazione stradale' \
+    -font $FONT_C -pointsize 11 -fill '#4d6b8a' -annotate +24+364 'Topografia  ·  Catasto  ·  Strade  ·  Espropri' $t/g.png
   # outline
   local outer=$(leaf $W $H 40 10 0) inner=$(leaf $W $H 40 10 2)
   convert -size ${W}x${H} xc:black -fill white -draw "$inner" $t/in.png
@@ -318,6 +405,63 @@ splash() { # OUT
   convert -size ${W}x${H} xc:black +antialias -fill white -draw "$outer" $t/out.png
   convert -size ${W}x${H} xc:'#ff00ff' $t/full.png $t/out.png -compose over -composite -alpha off -type TrueColor BMP3:"$out"
   rm -rf $t
+}
+
+# cover BG CODE NAME ICON OUT : product box picture (150 x 200) as it stands on the main window at (596,168)
+cover() {
+  local bg=$1 code=$2 name=$3 icon=$4 out=$5 t=$(mktemp -d)
+  convert "$bg" -crop 150x200+596+168 +repage $t/c.png
+  # 4x drawing: shadow, spine, front face
+  convert -size 600x800 xc:none -fill 'rgba(10,30,55,0.35)' -draw "polygon 40,60 96,36 584,36 588,792 40,770" -blur 0x10 $t/sh.png
+  convert -size 600x800 gradient:'#2c6099'-'#12325a' \
+     \( -size 600x800 xc:black -fill white -draw "rectangle 72,16 571,775" \) -alpha off -compose copyopacity -composite $t/front.png
+  python3 "$W0/contours.py" 125 190 $(printf '%d' "'$code") 6 0.6 $t/cl.pgm
+  convert $t/cl.pgm -filter box -resize 500x760! $t/cl4.pgm
+  convert $t/front.png \( -size 500x760 xc:'#6aa7d6' \( $t/cl4.pgm -evaluate multiply 0.55 \) -alpha off -compose copyopacity -composite \) -geometry +72+16 -compose over -composite $t/front.png
+  python3 "$W0/icons.py" $icon 300 > $t/i.mvg
+  convert -size 300x300 xc:none -draw "$(cat $t/i.mvg)" \
+     \( -size 300x300 xc:none -fill white -draw "circle 150,150 150,30" \) -compose DstIn -composite $t/ic.png
+  convert $t/sh.png \
+     -fill '#0a1f38' -draw "polygon 24,44 72,16 72,775 24,750" \
+     -fill 'rgba(255,255,255,0.10)' -draw "polygon 24,44 72,16 72,40 24,66" \
+     $t/front.png -compose over -composite \
+     -fill '#1d8796' -draw "rectangle 72,560 571,568" -fill '#e8912d' -draw "rectangle 72,560 230,568" \
+     -fill 'rgba(8,24,44,0.55)' -draw "rectangle 72,568 571,775" \
+     -fill 'rgba(255,255,255,0.9)' -draw "circle 322,300 322,168" \
+     -fill '#1b4272' -draw "circle 322,300 322,176" \
+     $t/ic.png -geometry +172+150 -compose over -composite \
+     -fill 'rgba(255,255,255,0.25)' -draw "rectangle 72,16 75,775" \
+     $t/s.png
+  # 1x texts
+  local short=${name#Velto }
+  local ps=19; [ ${#short} -gt 9 ] && ps=17
+  logo 14 $t/logo.png
+  convert -size 150x200 xc:none $t/logo.png -geometry +25+11 -compose over -composite \
+     -font $FONT_B -pointsize 15 -fill white -annotate +42+24 'Velto' \
+     -fill '#e8912d' -draw "roundrectangle 112,9 136,27 4,4" $t/txt.png
+  convert $t/txt.png -font $FONT_CB -pointsize $([ ${#code} -gt 1 ] && echo 9.5 || echo 13) -fill white \
+     -gravity center -annotate $(printf '%+d%+d' $((124-75)) $((18-100))) "$code" \
+     -font $FONT_CB -pointsize $ps -fill white -annotate $(printf '%+d%+d' $((80-75)) $((164-100))) "$short" \
+     -font $FONT_C -pointsize 9 -fill '#bcd6ea' -annotate $(printf '%+d%+d' $((80-75)) $((182-100))) "Edizione 2017" \
+     $t/txt.png
+  convert $t/s.png -filter box -resize 150x200 $t/s1.png
+  convert $t/s1.png $t/txt.png -compose over -composite $t/s1.png
+  decal1 $t/c.png $t/s1.png "$out"
+  rm -rf $t
+}
+# decal1 BGCROP SHAPE1X OUT : as decal, for a picture already at its final size
+decal1() {
+  local bgc=$1 s=$2 out=$3 t=$(mktemp -d)
+  local sz=$(identify -format '%wx%h' "$bgc")
+  convert "$s" -alpha extract -threshold 6% $t/k.png
+  convert "$bgc" "$s" -compose over -composite -alpha off $t/f.png
+  convert -size $sz xc:'#ff00ff' $t/f.png $t/k.png -compose over -composite -alpha off -type TrueColor BMP3:"$out"
+  rm -rf $t
+}
+
+# name CODE -> display name, from resources/products.def
+name() {
+  sed -n "s/^VELTO_PRODUCT(\"$1\", *\"\(.*\)\")[[:space:]]*$/\1/p" "$ROOT/resources/products.def"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -339,4 +483,19 @@ medal "$SF/sf_pres.bmp" 424 236 189 72 theodolite "$PIC/Image7.bmp"
 medal "$SF/sf_pres.bmp" 524 156 126 52 pin        "$PIC/Image8.bmp"
 medal "$SF/sf_pres.bmp" 544 388  80 37 road       "$PIC/Image9.bmp"
 
+echo "product covers"
+while read -r code dir icon; do
+  n=$(name "$code")
+  [ -n "$n" ] || { echo "product code $code not in products.def" >&2; exit 1; }
+  mkdir -p "$ROOT/medium/$dir"
+  cover "$SF/sf_pres.bmp" "$code" "$n" "$icon" "$ROOT/medium/$dir/$code.bmp"
+done <<'T'
+D TOPOGRAFIA theodolite
+F CATASTO parcels
+P STRADE road
+E ESPROPRI expro
+R Sondra network
+K PORTIS crane
+WXP PALMARE handheld
+T
 echo "done"
