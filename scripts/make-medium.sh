@@ -134,8 +134,8 @@ di portate, pressioni e
 velocità in ogni tratto,
 profili delle condotte e
 tabelle dei materiali.
-Più scenari di carico si
-confrontano a colpo d'occhio.
+Confronto immediato tra più
+scenari di carico.
 T
 desc PORTIS K <<'T'
 Il cantiere sotto controllo:
