@@ -95,6 +95,16 @@ class Doc:
         self.rgb(c, True)
         self.ops.append('%.2f %.2f %.2f %.2f re f' % (x, y, w, h))
 
+    def circle(self, cx, cy, r, c):
+        k = 0.5523 * r
+        self.rgb(c, True)
+        self.ops.append('%.2f %.2f m %.2f %.2f %.2f %.2f %.2f %.2f c %.2f %.2f %.2f %.2f %.2f %.2f c '
+                        '%.2f %.2f %.2f %.2f %.2f %.2f c %.2f %.2f %.2f %.2f %.2f %.2f c f' % (
+                            cx + r, cy, cx + r, cy + k, cx + k, cy + r, cx, cy + r,
+                            cx - k, cy + r, cx - r, cy + k, cx - r, cy,
+                            cx - r, cy - k, cx - k, cy - r, cx, cy - r,
+                            cx + k, cy - r, cx + r, cy - k, cx + r, cy))
+
     def text(self, x, y, s, bold, size, c=(0, 0, 0)):
         self.rgb(c, True)
         self.ops.append(b'BT /%s %.1f Tf %.2f %.2f Td ' % (b'F2' if bold else b'F1', size, x, y) + pdfstr(s) + b' Tj ET')
@@ -112,8 +122,9 @@ class Doc:
         x, y = ML, PH - 92
         self.rgb(ORANGE, True)
         self.ops.append('%.2f %.2f m %.2f %.2f l %.2f %.2f l h f' % (x, y, x + 40, y, x + 20, y + 36))
-        self.rgb((1, 1, 1), True)
-        self.ops.append('%.2f %.2f %.2f %.2f re f' % (x + 17.5, y + 9.5, 5, 5))
+        self.circle(x + 20, y + 13, 6.2, (1, 1, 1))
+        self.circle(x + 20, y + 13, 4.2, ORANGE)
+        self.circle(x + 20, y + 13, 2.0, (1, 1, 1))
         self.text(ML + 52, PH - 92, "Velto", True, 40, (1, 1, 1))
         self.text(ML, PH - 130, TITLE, True, 20, (1, 1, 1))
         self.text(ML, PH - 152, "Software per topografia, catasto e progettazione stradale - Edizione 2017",
