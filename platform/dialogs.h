@@ -1,5 +1,6 @@
 // Standard dialogs: message boxes, the folder picker, printing plain text.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ enum : int {
 enum class MsgIcon { None, Error, Question, Warning, Information };
 enum : int { kIdOk = 1, kIdCancel = 2, kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5, kIdYes = 6, kIdNo = 7 };
 
+// The window that owns message boxes, the folder picker and the print dialog when the installer has
+// no active window of its own (0: none). The window toolkit registers the application window here.
+void SetDialogOwner(std::uintptr_t window);
+
 // Modal to the installer's windows. defaultButton is 1-based (1 = first button).
 int ShowMessageBox(const std::string& text, const std::string& caption, int buttons, MsgIcon icon,
                    int defaultButton);
@@ -30,7 +35,10 @@ struct PrintFont {
   int pointSize = 10;
   bool bold = false;
 };
-// Shows the print dialog and prints the lines in the font. false when cancelled or failed.
-bool PrintTextLines(const std::string& documentName, const std::vector<std::string>& lines, const PrintFont& font);
+enum class PrintOutcome { Printed, Cancelled, Failed };
+// Shows the print dialog and prints the lines in the font, one printed line per line, new pages as
+// needed. Cancelled when the user cancels the dialog; Failed when the printer gave an error.
+PrintOutcome PrintTextLines(const std::string& documentName, const std::vector<std::string>& lines,
+                            const PrintFont& font);
 
 }  // namespace plat

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+// <windows.h> maps this name to its ANSI function; the platform's own must keep its name.
+#ifdef SetCurrentDirectory
+#undef SetCurrentDirectory
+#endif
+
 namespace plat {
 
 // DOS attribute bits, with the values Windows uses.

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+// <windows.h> maps this name to its ANSI function; the platform's own must keep its name.
+#ifdef RegOpenKey
+#undef RegOpenKey
+#endif
+
 namespace plat {
 
 enum class RegRoot { LocalMachine, CurrentUser };

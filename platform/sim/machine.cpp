@@ -1,0 +1,394 @@
+#include "platform/sim/machine.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace sim {
+namespace detail {
+namespace {
+
+void DefaultFailure(const std::string& message) {
+  std::fprintf(stderr, "simulated machine: %s\n", message.c_str());
+  std::abort();
+}
+
+// The simulation's own host folders (temporary drives, the recycle bin), removed at exit.
+struct Scratch {
+  std::string root;
+  ~Scratch() {
+    if (root.empty()) return;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  const std::string& Root() {
+    if (root.empty()) {
+      root = (fs::temp_directory_path() / ("velto-sim-" + std::to_string(::getpid()))).string();
+    }
+    return root;
+  }
+  void Clear() {
+    if (root.empty()) return;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+Scratch& TheScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+void ApplyDefaults(Machine& m) {
+  m.moduleFileName = "C:\\Setup.exe";
+  m.currentDir = "C:\\";
+  m.localMachine = std::make_shared<RegNode>();
+  m.currentUser = std::make_shared<RegNode>();
+  const std::string user = "C:\\Users\\Utente";
+  const std::string startMenu = user + "\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu";
+  m.specialFolders = {
+      {plat::SpecialFolder::DesktopDirectory, user + "\\Desktop"},
+      {plat::SpecialFolder::Programs, startMenu + "\\Programs"},
+      {plat::SpecialFolder::StartMenu, startMenu},
+      {plat::SpecialFolder::Startup, startMenu + "\\Programs\\StartUp"},
+      {plat::SpecialFolder::ProgramFiles, "C:\\Program Files"},
+      {plat::SpecialFolder::AppData, user + "\\AppData\\Roaming"},
+  };
+}
+
+Machine& Fresh() {
+  static Machine machine = [] {
+    Machine m;
+    ApplyDefaults(m);
+    m.failureHandler = DefaultFailure;
+    return m;
+  }();
+  return machine;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool ValidComponent(const std::string& part) {
+  for (char c : part) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') return false;
+  }
+  return true;
+}
+
+// The current directory as drive and components.
+void SplitCurrentDir(char& drive, std::vector<std::string>& parts) {
+  const std::string& cwd = M().currentDir;
+  drive = cwd.size() >= 2 && cwd[1] == ':' ? static_cast<char>(std::toupper(static_cast<unsigned char>(cwd[0]))) : 'C';
+  parts.clear();
+  std::string part;
+  for (std::size_t i = 2; i <= cwd.size(); ++i) {
+    if (i == cwd.size() || cwd[i] == '\\') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += cwd[i];
+    }
+  }
+}
+
+std::pair<std::uint64_t, std::uint64_t> IdentityOf(const std::string& host, bool& ok) {
+  struct stat st;
+  ok = ::stat(host.c_str(), &st) == 0;
+  if (!ok) return {0, 0};
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
+Machine& M() { return Fresh(); }
+
+void ReportFailure(const std::string& message) {
+  // Copied: the handler may reset the machine.
+  const auto handler = M().failureHandler ? M().failureHandler : DefaultFailure;
+  handler(message);
+}
+
+bool InjectedFault(Op op) {
+  Machine& m = M();
+  const int index = static_cast<int>(op);
+  const int call = ++m.calls[index];
+  auto& due = m.faults[index];
+  const auto it = std::find(due.begin(), due.end(), call);
+  if (it == due.end()) return false;
+  due.erase(it);
+  return true;
+}
+
+std::string NewScratchFolder(const std::string& label) {
+  const fs::path folder = fs::path(TheScratch().Root()) / (label + "-" + std::to_string(++M().scratchCounter));
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder.string();
+}
+
+// ---- Names ----
+
+char FoldChar(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 0x20);
+  switch (u) {
+    case 0x9A: return static_cast<char>(0x8A);  // š
+    case 0x9C: return static_cast<char>(0x8C);  // œ
+    case 0x9E: return static_cast<char>(0x8E);  // ž
+    case 0xFF: return static_cast<char>(0x9F);  // ÿ
+    default: return c;
+  }
+}
+
+std::string Fold(const std::string& s) {
+  std::string out(s);
+  for (char& c : out) c = FoldChar(c);
+  return out;
+}
+
+bool SameFolded(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
+  }
+  return true;
+}
+
+// ---- Paths ----
+
+std::string ResolvedPath::WinPath() const {
+  std::string out = std::string(1, drive) + ":";
+  if (parts.empty()) return out + "\\";
+  for (const std::string& part : parts) out += "\\" + part;
+  return out;
+}
+
+bool Resolve(const std::string& winPath, ResolvedPath& out) {
+  out = ResolvedPath();
+  std::string p = winPath;
+  std::replace(p.begin(), p.end(), '/', '\\');
+  if (p.empty() || p.compare(0, 2, "\\\\") == 0) return false;
+  char cwdDrive;
+  std::vector<std::string> cwdParts;
+  SplitCurrentDir(cwdDrive, cwdParts);
+  std::string rest;
+  if (p.size() >= 2 && p[1] == ':' && IsAsciiLetter(p[0])) {
+    out.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+    rest = p.substr(2);
+    if ((rest.empty() || rest[0] != '\\') && out.drive == cwdDrive) out.parts = cwdParts;
+  } else {
+    out.drive = cwdDrive;
+    rest = p;
+    if (rest[0] != '\\') out.parts = cwdParts;
+  }
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    std::size_t end = rest.find('\\', start);
+    if (end == std::string::npos) end = rest.size();
+    std::string part = rest.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!out.parts.empty()) out.parts.pop_back();
+      continue;
+    }
+    while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();  // as Windows does
+    if (part.empty()) continue;
+    if (!ValidComponent(part)) return false;
+    out.parts.push_back(part);
+  }
+  out.trailingSeparator = !out.parts.empty() && rest.size() > 0 && rest.back() == '\\';
+  const auto drive = M().drives.find(out.drive);
+  if (drive == M().drives.end()) return false;
+  std::string host = drive->second.host;
+  bool parentExists = true;
+  for (const std::string& part : out.parts) {
+    std::string name = part;
+    if (parentExists && HostIsDir(host)) {
+      if (!HostExists(host + "/" + part)) {
+        for (const std::string& candidate : HostNames(host)) {
+          if (SameFolded(candidate, part)) {
+            name = candidate;
+            break;
+          }
+        }
+      }
+    } else {
+      parentExists = false;
+    }
+    host += "/" + name;
+  }
+  out.host = host;
+  return true;
+}
+
+// ---- Host file system ----
+
+bool HostIsFile(const std::string& host) {
+  std::error_code ec;
+  return fs::is_regular_file(host, ec);
+}
+
+bool HostIsDir(const std::string& host) {
+  std::error_code ec;
+  return fs::is_directory(host, ec);
+}
+
+bool HostExists(const std::string& host) {
+  std::error_code ec;
+  return fs::exists(host, ec);
+}
+
+bool HostReadAll(const std::string& host, std::string& bytes) {
+  if (!HostIsFile(host)) return false;
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool HostWriteAll(const std::string& host, const std::string& bytes) {
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+std::string HostParent(const std::string& host) { return fs::path(host).parent_path().string(); }
+
+std::vector<std::string> HostNames(const std::string& hostDir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(hostDir, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
+// ---- Attributes ----
+
+unsigned AttributesOf(const std::string& host) {
+  const bool dir = HostIsDir(host);
+  bool ok;
+  const auto id = IdentityOf(host, ok);
+  const auto it = ok ? M().attributes.find(id) : M().attributes.end();
+  if (it == M().attributes.end()) return dir ? plat::kAttrDirectory : plat::kAttrArchive;
+  unsigned bits = it->second;
+  if (dir) return bits | plat::kAttrDirectory;
+  return bits == 0 ? plat::kAttrNormal : bits;
+}
+
+void SetAttributesOf(const std::string& host, unsigned attributes) {
+  bool ok;
+  const auto id = IdentityOf(host, ok);
+  if (ok) {
+    M().attributes[id] = attributes & (plat::kAttrReadOnly | plat::kAttrHidden | plat::kAttrSystem | plat::kAttrArchive);
+  }
+}
+
+void ForgetAttributes(const std::string& host) {
+  bool ok;
+  const auto id = IdentityOf(host, ok);
+  if (ok) M().attributes.erase(id);
+}
+
+void ForgetAttributesTree(const std::string& host) {
+  if (HostIsDir(host)) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+      ForgetAttributes(it->path().string());
+    }
+  }
+  ForgetAttributes(host);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+// ---- The test-facing handle ----
+
+void Reset() {
+  Machine& m = M();
+  if (!m.script.empty()) {
+    const std::size_t left = m.script.size();
+    m.script.clear();
+    ReportFailure(std::to_string(left) + " scripted dialog(s) never shown");
+  }
+  auto handler = m.failureHandler;
+  m = Machine();
+  ApplyDefaults(m);
+  m.failureHandler = handler ? handler : DefaultFailure;
+  TheScratch().Clear();
+}
+
+void SetFailureHandler(std::function<void(const std::string&)> handler) { M().failureHandler = std::move(handler); }
+
+void MapDrive(char letter, const std::string& hostFolder, plat::DriveType type) {
+  Drive drive;
+  drive.host = hostFolder;
+  while (drive.host.size() > 1 && drive.host.back() == '/') drive.host.pop_back();
+  drive.type = type;
+  M().drives[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = drive;
+}
+
+std::string MapTempDrive(char letter, plat::DriveType type) {
+  const std::string folder = NewScratchFolder(std::string("drive-") + letter);
+  MapDrive(letter, folder, type);
+  return folder;
+}
+
+void UnmapDrive(char letter) { M().drives.erase(static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))); }
+
+std::string HostPath(const std::string& winPath) {
+  ResolvedPath r;
+  return Resolve(winPath, r) ? r.host : std::string();
+}
+
+bool MakeDirs(const std::string& winPath) {
+  ResolvedPath r;
+  if (!Resolve(winPath, r)) return false;
+  std::error_code ec;
+  fs::create_directories(r.host, ec);
+  return HostIsDir(r.host);
+}
+
+bool WriteFileBytes(const std::string& winPath, const std::string& bytes) {
+  ResolvedPath r;
+  if (!Resolve(winPath, r) || r.IsRoot()) return false;
+  std::error_code ec;
+  fs::create_directories(HostParent(r.host), ec);
+  // Folders made just now may change how the name resolves.
+  if (!Resolve(winPath, r)) return false;
+  return HostWriteAll(r.host, bytes);
+}
+
+bool ReadFileBytes(const std::string& winPath, std::string& bytes) {
+  ResolvedPath r;
+  bytes.clear();
+  return Resolve(winPath, r) && HostReadAll(r.host, bytes);
+}
+
+void SetModuleFileName(const std::string& winPath) { M().moduleFileName = winPath; }
+
+void SetCurrentDir(const std::string& winPath) { M().currentDir = winPath; }
+
+void FailNthCall(Op op, int n) {
+  Machine& m = M();
+  const int index = static_cast<int>(op);
+  m.faults[index].push_back(m.calls[index] + std::max(n, 1));
+}
+
+int CallCount(Op op) { return M().calls[static_cast<int>(op)]; }
+
+}  // namespace sim

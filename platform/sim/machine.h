@@ -1,0 +1,115 @@
+// Inside the simulated machine: its state and the helpers the service files share. Not for tests.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim.h"
+
+namespace sim {
+namespace detail {
+
+// ---- Names ----
+char FoldChar(char c);  // ASCII and Windows-1252 letters to capitals
+std::string Fold(const std::string& s);
+bool SameFolded(const std::string& a, const std::string& b);
+
+// ---- Paths ----
+struct ResolvedPath {
+  char drive = 0;
+  std::vector<std::string> parts;  // components after the root, as the caller spelled them
+  std::string host;                // host path, existing components spelled as on disk
+  bool trailingSeparator = false;
+  bool IsRoot() const { return parts.empty(); }
+  std::string WinPath() const;  // "C:\A\b", "C:\" for a root
+};
+// Resolves a Windows path against the current directory. false for an unmapped drive, a UNC path or
+// a name with characters Windows does not allow.
+bool Resolve(const std::string& winPath, ResolvedPath& out);
+
+// ---- Host file system ----
+bool HostIsFile(const std::string& host);
+bool HostIsDir(const std::string& host);
+bool HostExists(const std::string& host);
+bool HostReadAll(const std::string& host, std::string& bytes);
+bool HostWriteAll(const std::string& host, const std::string& bytes);
+std::string HostParent(const std::string& host);
+std::vector<std::string> HostNames(const std::string& hostDir);  // entry names, no "." or ".."
+
+// ---- DOS attributes, kept per host file identity ----
+unsigned AttributesOf(const std::string& host);  // the file must exist
+void SetAttributesOf(const std::string& host, unsigned attributes);
+void ForgetAttributes(const std::string& host);      // before the file goes away
+void ForgetAttributesTree(const std::string& host);  // a folder and everything in it
+
+// ---- Registry ----
+struct RegValue {
+  bool isString = true;
+  std::string text;
+  std::uint32_t number = 0;
+};
+struct RegNode {
+  std::map<std::string, std::pair<std::string, std::shared_ptr<RegNode>>> children;  // by folded name
+  std::map<std::string, std::pair<std::string, RegValue>> values;                     // by folded name
+};
+std::shared_ptr<RegNode> RegFind(const std::shared_ptr<RegNode>& from, const std::string& path, bool create);
+std::shared_ptr<RegNode>& RegRootNode(plat::RegRoot root);
+
+// ---- The machine ----
+constexpr int kOpCount = static_cast<int>(Op::StartProgram) + 1;
+
+struct Drive {
+  std::string host;
+  plat::DriveType type = plat::DriveType::Fixed;
+};
+
+struct Expectation {
+  DialogKind kind = DialogKind::MessageBox;
+  int answer = 0;
+  std::string path;
+  bool cancel = false;
+  plat::PrintOutcome printOutcome = plat::PrintOutcome::Printed;
+};
+
+struct OpenKey {
+  std::shared_ptr<RegNode> node;
+  bool writable = false;
+};
+
+struct Machine {
+  std::map<char, Drive> drives;
+  std::string moduleFileName;
+  std::string currentDir;
+  std::map<std::pair<std::uint64_t, std::uint64_t>, unsigned> attributes;
+  std::shared_ptr<RegNode> localMachine, currentUser;
+  std::map<std::uintptr_t, OpenKey> openKeys;
+  std::uintptr_t nextKeyHandle = 0x100;
+  std::map<plat::SpecialFolder, std::string> specialFolders;
+  std::vector<ShellOpenCall> shellOpens;
+  std::vector<CommandLineCall> commandLines;
+  std::vector<RecycleCall> recycled;
+  std::vector<ShellLinkCall> shellLinks;
+  std::deque<Expectation> script;
+  std::vector<DialogRecord> dialogs;
+  std::uintptr_t dialogOwner = 0;
+  std::array<int, kOpCount> calls{};
+  std::array<std::vector<int>, kOpCount> faults;  // call numbers that fail
+  std::function<void(const std::string&)> failureHandler;
+  int scratchCounter = 0;
+};
+
+Machine& M();
+// Counts a call of the operation; true when the test asked for this call to fail.
+bool InjectedFault(Op op);
+// Reports the test's misuse of the simulation to the failure handler.
+void ReportFailure(const std::string& message);
+// A new empty host folder of the simulation (removed by Reset and at exit).
+std::string NewScratchFolder(const std::string& label);
+
+}  // namespace detail
+}  // namespace sim
