@@ -1,0 +1,195 @@
+#include "tests/conformance/backend.h"
+
+#if defined(VELTO_BACKEND_SIM)
+
+#include "platform/sim/sim.h"
+
+namespace conf {
+namespace {
+const char kScratch[] = "C:\\Temp\\Conformance";
+}
+
+void SetUpMachine() {
+  sim::Reset();
+  sim::SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+  sim::MapTempDrive('C', plat::DriveType::Fixed);
+  sim::MakeDirs(kScratch);
+  const std::string program = "C:\\Programmi\\Conformance\\conformance.exe";
+  sim::WriteFileBytes(program, "MZ");
+  sim::SetModuleFileName(program);
+  sim::SetCurrentDir("C:\\");
+}
+
+void TearDownMachine() { sim::Reset(); }
+
+std::string Scratch() { return kScratch; }
+
+bool WriteRaw(const std::string& winPath, const std::string& bytes) { return sim::WriteFileBytes(winPath, bytes); }
+
+std::string ReadRaw(const std::string& winPath) {
+  std::string bytes;
+  return sim::ReadFileBytes(winPath, bytes) ? bytes : std::string("<missing>");
+}
+
+void CreateRegTestKey() { sim::RegCreateKey(plat::RegRoot::CurrentUser, kRegTestKey); }
+
+bool RegKeyExistsRaw(const std::string& path) { return sim::RegKeyExists(plat::RegRoot::CurrentUser, path); }
+
+bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) { return sim::ReadShellLink(linkPath, link); }
+
+}  // namespace conf
+
+#elif defined(VELTO_BACKEND_WIN32)
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <objbase.h>
+#include <objidl.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace conf {
+namespace {
+
+std::string g_scratch;
+std::string g_startDir;
+int g_counter = 0;
+
+void RemoveTree(const std::string& path) {
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = data.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string child = path + "\\" + name;
+      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        RemoveTree(child);
+      } else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveDirectoryA(child.c_str());
+      } else {
+        DeleteFileA(child.c_str());
+      }
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+  }
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  RemoveDirectoryA(path.c_str());
+}
+
+void RemoveRegTree(HKEY parent, const std::string& path) {
+  HKEY key;
+  if (RegOpenKeyExA(parent, path.c_str(), 0, KEY_READ | KEY_WRITE, &key) != ERROR_SUCCESS) return;
+  std::vector<std::string> children;
+  char name[256];
+  for (DWORD i = 0;; ++i) {
+    DWORD size = sizeof name;
+    if (RegEnumKeyExA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    children.push_back(name);
+  }
+  for (const std::string& child : children) RemoveRegTree(key, child);
+  ::RegCloseKey(key);
+  RegDeleteKeyA(parent, path.c_str());
+}
+
+}  // namespace
+
+void SetUpMachine() {
+  char buffer[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, buffer);
+  g_startDir = buffer;
+  GetTempPathA(MAX_PATH, buffer);
+  std::string temp = buffer;
+  if (!temp.empty() && temp.back() == '\\') temp.pop_back();
+  g_scratch = temp + "\\velto-conf-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++g_counter);
+  RemoveTree(g_scratch);
+  ASSERT_TRUE(CreateDirectoryA(g_scratch.c_str(), nullptr)) << g_scratch;
+}
+
+void TearDownMachine() {
+  SetCurrentDirectoryA(g_startDir.c_str());
+  RemoveTree(g_scratch);
+  RemoveRegTree(HKEY_CURRENT_USER, kRegTestKey);
+}
+
+std::string Scratch() { return g_scratch; }
+
+bool WriteRaw(const std::string& winPath, const std::string& bytes) {
+  HANDLE file = CreateFileA(winPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return ok && written == bytes.size();
+}
+
+std::string ReadRaw(const std::string& winPath) {
+  HANDLE file = CreateFileA(winPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+void CreateRegTestKey() {
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRegTestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ::RegCloseKey(key);
+}
+
+bool RegKeyExistsRaw(const std::string& path) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  ::RegCloseKey(key);
+  return true;
+}
+
+bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) {
+  const HRESULT init = CoInitialize(nullptr);
+  bool ok = false;
+  IShellLinkA* shellLink = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&shellLink)))) {
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      std::vector<wchar_t> wide(linkPath.size() + 1);
+      MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+      if (SUCCEEDED(file->Load(wide.data(), STGM_READ))) {
+        char buffer[MAX_PATH * 2];
+        int index = 0;
+        ok = true;
+        ok = ok && SUCCEEDED(shellLink->GetPath(buffer, sizeof buffer, nullptr, SLGP_RAWPATH));
+        link.target = buffer;
+        ok = ok && SUCCEEDED(shellLink->GetArguments(buffer, sizeof buffer));
+        link.arguments = buffer;
+        ok = ok && SUCCEEDED(shellLink->GetWorkingDirectory(buffer, sizeof buffer));
+        link.workingFolder = buffer;
+        ok = ok && SUCCEEDED(shellLink->GetDescription(buffer, sizeof buffer));
+        link.description = buffer;
+        ok = ok && SUCCEEDED(shellLink->GetIconLocation(buffer, sizeof buffer, &index));
+        link.iconFile = buffer;
+        link.iconIndex = index;
+      }
+      file->Release();
+    }
+    shellLink->Release();
+  }
+  if (SUCCEEDED(init)) CoUninitialize();
+  return ok;
+}
+
+}  // namespace conf
+
+#else
+#error "Build the conformance suite with VELTO_BACKEND_SIM or VELTO_BACKEND_WIN32."
+#endif
+
+namespace conf {
+std::string InScratch(const std::string& name) { return Scratch() + "\\" + name; }
+}  // namespace conf

@@ -1,0 +1,42 @@
+// The machine the conformance suite runs on: the simulated one (native build) or the real system
+// (Windows build, under Wine here). Each test gets an empty scratch folder on drive C:.
+#pragma once
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/shell.h"
+
+namespace conf {
+
+// Prepares the machine for one test and cleans up after it.
+void SetUpMachine();
+void TearDownMachine();
+
+// The test's empty scratch folder ("C:\...", no trailing backslash).
+std::string Scratch();
+// Scratch() + "\" + name.
+std::string InScratch(const std::string& name);
+
+// Raw access to file bytes, bypassing the functions under test.
+bool WriteRaw(const std::string& winPath, const std::string& bytes);
+std::string ReadRaw(const std::string& winPath);  // "<missing>" when it cannot be read
+
+// A drive letter root that no drive uses.
+const char* const kAbsentRoot = "Q:\\";
+
+// A key under HKEY_CURRENT_USER that the fixture creates for the test and deletes afterwards.
+const char* const kRegTestKey = "Software\\VeltoConformance";
+void CreateRegTestKey();
+bool RegKeyExistsRaw(const std::string& pathUnderCurrentUser);
+
+// Reads back a shell link through the system's own means.
+bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link);
+
+class MachineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetUpMachine(); }
+  void TearDown() override { TearDownMachine(); }
+};
+
+}  // namespace conf
