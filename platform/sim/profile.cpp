@@ -51,9 +51,10 @@ bool ProfileDeleteKey(const std::string& file, const std::string& section, const
   if (InjectedFault(sim::Op::ProfileWrite)) return false;
   ResolvedPath r;
   if (!Resolve(file, r) || !HostIsFile(r.host)) return true;  // nothing to delete
+  if (!Writable(file, r)) return false;
   sim::IniFile ini = Load(file);
   if (!ini.DeleteKey(section, key)) return true;
-  return Writable(file, r) && HostWriteAll(r.host, ini.Serialize());
+  return HostWriteAll(r.host, ini.Serialize());
 }
 
 std::vector<std::string> ProfileReadSection(const std::string& file, const std::string& section) {
