@@ -1,0 +1,6 @@
+// The window layouts compiled into the program, one per window class (the format is described in
+// platform/ui_layout.cpp). Each lives in its own resources/layout_<form name>.cpp.
+#pragma once
+
+extern const char kLayoutFinApertura[];
+extern const char kLayoutFinVUVAMain[];

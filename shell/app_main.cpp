@@ -1,0 +1,52 @@
+#include "shell/app_main.h"
+
+#include <clocale>
+
+#include "platform/dialogs.h"
+
+#include "shell/installer_state.h"
+#include "shell/splash.h"
+
+const char* const kApplicationTitle = "Installazione prodotti";
+
+ui::WindowHandle FindWindowByText(const std::string& title, const std::string& className) {
+  TFindWindowStruct search{title, className, 0};
+  ui::EnumTopLevelWindows([&search](ui::WindowHandle window) {
+    char buffer[255];
+    const int length = ui::GetWindowTitle(window, buffer, sizeof buffer);
+    if (length <= 0 || std::string(buffer, static_cast<std::size_t>(length)).find(search.title) == std::string::npos)
+      return true;
+    if (!search.className.empty()) {
+      const int classLength = ui::GetWindowClassName(window, buffer, sizeof buffer);
+      if (classLength <= 0 ||
+          std::string(buffer, static_cast<std::size_t>(classLength)).find(search.className) == std::string::npos)
+        return true;
+    }
+    search.found = window;
+    return false;
+  });
+  return search.found;
+}
+
+int AppMain() {
+  // Numbers are written with "." as the decimal separator whatever the user's settings.
+  std::setlocale(LC_NUMERIC, "C");
+
+  // A copy already running carries the application title: leave it alone and end.
+  if (FindWindowByText(kApplicationTitle, "")) return 0;
+
+  ui::InitApplication();
+  InstallerState state;
+  int exitCode = 0;
+  TFinApertura* splash = nullptr;
+  try {
+    splash = new TFinApertura(state, &exitCode);
+  } catch (const std::exception& e) {
+    plat::ShowMessageBox(e.what(), kApplicationTitle, plat::kButtonsOk, plat::MsgIcon::Error, 1);
+    return 1;
+  }
+  // Only now does the application carry its title, so the search above never finds this copy.
+  ui::SetApplicationTitle(kApplicationTitle);
+  ui::RunApplication(*splash);
+  return exitCode;
+}
