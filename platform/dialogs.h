@@ -37,7 +37,8 @@ struct PrintFont {
 };
 enum class PrintOutcome { Printed, Cancelled, Failed };
 // Shows the print dialog and prints the lines in the font, one printed line per line, new pages as
-// needed. Cancelled when the user cancels the dialog; Failed when the printer gave an error.
+// needed. Cancelled when the dialog was not confirmed (also when there is no printer: the dialog
+// says so itself); Failed when the printer gave an error.
 PrintOutcome PrintTextLines(const std::string& documentName, const std::vector<std::string>& lines,
                             const PrintFont& font);
 

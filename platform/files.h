@@ -32,11 +32,14 @@ struct DirEntry {
 bool FileExists(const std::string& path);       // an existing file (not a folder)
 bool DirectoryExists(const std::string& path);  // an existing folder (a drive root counts)
 bool CreateOneDirectory(const std::string& path);  // one level; false when it exists or the parent is missing
-// Copies a file. keepExisting: an existing target is left alone and the call fails.
+// Copies a file; the copy gets the source's attributes plus archive. keepExisting: an existing
+// target is left alone and the call fails. A read-only or hidden target is never replaced.
 bool CopyOneFile(const std::string& source, const std::string& target, bool keepExisting);
-bool MoveOrRename(const std::string& source, const std::string& target);  // file or folder
-bool DeleteOneFile(const std::string& path);
-bool DeleteTree(const std::string& path);  // a folder with all its contents, for good
+// A file or folder; fails when the target exists (unless only the case differs).
+bool MoveOrRename(const std::string& source, const std::string& target);
+bool DeleteOneFile(const std::string& path);  // fails on a read-only file
+// A folder with all its contents, read-only ones too, for good. false for a file or a missing folder.
+bool DeleteTree(const std::string& path);
 long GetAttributes(const std::string& path);  // kInvalidAttributes when missing
 bool SetAttributes(const std::string& path, unsigned attributes);
 DriveType DriveTypeOf(const std::string& root);  // "C:\" style root
@@ -45,7 +48,8 @@ DriveType DriveTypeOf(const std::string& root);  // "C:\" style root
 std::vector<DirEntry> ListDirectory(const std::string& pattern);
 // A text file as lines (CR LF, LF or CR ends, none kept). false when the file cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);  // CR LF after each
+// CR LF after each line. Fails on a read-only file.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 bool SetCurrentDirectory(const std::string& path);
 std::string CurrentDirectory();
 std::string ModuleFileName();  // full path of the running executable

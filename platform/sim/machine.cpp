@@ -381,7 +381,12 @@ bool ReadFileBytes(const std::string& winPath, std::string& bytes) {
 
 void SetModuleFileName(const std::string& winPath) { M().moduleFileName = winPath; }
 
-void SetCurrentDir(const std::string& winPath) { M().currentDir = winPath; }
+void SetCurrentDir(const std::string& winPath) {
+  std::string path = winPath;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  while (path.size() > 3 && path.back() == '\\') path.pop_back();
+  M().currentDir = path;
+}
 
 void FailNthCall(Op op, int n) {
   Machine& m = M();

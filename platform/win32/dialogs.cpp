@@ -110,7 +110,8 @@ PrintOutcome PrintTextLines(const std::string& documentName, const std::vector<s
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = win32::DialogOwner();
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
-  if (!PrintDlgA(&dialog)) return CommDlgExtendedError() == 0 ? PrintOutcome::Cancelled : PrintOutcome::Failed;
+  // Not confirmed, or no printer at all: the dialog has already said so to the user.
+  if (!PrintDlgA(&dialog)) return PrintOutcome::Cancelled;
   if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
   if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
   const HDC dc = dialog.hDC;
