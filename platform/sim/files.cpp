@@ -1,5 +1,6 @@
 // Files and folders on the simulated machine.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/files.h"

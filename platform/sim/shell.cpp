@@ -1,5 +1,6 @@
 // Shell services of the simulated machine: special folders, started programs, the recycle bin and
 // shell links are recorded for tests to look at.
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files.h"

@@ -25,7 +25,8 @@
 // - moving a folder to another drive letter fails (files are copied and deleted);
 // - a listing gives "." and ".." first (not in a drive root), then the names in case-insensitive
 //   order; "*.lst" also matches "a.lstx" through the short name such a file has on Windows.
-// Names are host bytes: a Windows-1252 name is stored as those bytes.
+// Names are host bytes: a Windows-1252 name is stored as those bytes. Profile files are named by
+// full paths (a bare name would be looked for in the current directory, not the Windows folder).
 //
 // Failures in the test's own use of this API (an unexpected dialog, an answer the dialog does not
 // offer, a scripted dialog never shown) go to the failure handler.

@@ -88,6 +88,15 @@ TEST_F(ProfileRead, WholeSectionAndKeyList) {
   EXPECT_TRUE(plat::ProfileSectionKeys(InScratch("none.ini"), "Sec A").empty());
 }
 
+TEST_F(ProfileRead, SectionHeaders) {
+  const std::string ini = Fixture("h.ini", "[a]b]\r\nk=1\r\n[sec] coda\r\nt=2\r\n[rotta\r\n[]\r\nz=3\r\n");
+  EXPECT_EQ(plat::ProfileReadString(ini, "a]b", "k"), "1");  // the name runs to the last "]"
+  EXPECT_EQ(plat::ProfileReadString(ini, "a", "k", "d"), "d");
+  EXPECT_EQ(plat::ProfileReadString(ini, "sec", "t"), "2");  // text after "]" is ignored
+  EXPECT_EQ(plat::ProfileReadString(ini, "sec] coda", "t", "d"), "d");
+  EXPECT_EQ(plat::ProfileReadSection(ini, "SEC"), (Lines{"t=2", "[rotta"}));  // no "]": an ordinary line
+}
+
 TEST_F(ProfileRead, DefaultsLoseTrailingSpaces) {
   const std::string ini = Fixture("d.ini", "[a]\r\nk=v\r\n");
   EXPECT_EQ(plat::ProfileReadString(ini, "a", "missing", "  def  "), "  def");
