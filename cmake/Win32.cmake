@@ -53,7 +53,15 @@ if(WIN_BENCH_SOURCES)
   target_link_libraries(win32_bench PRIVATE velto_logic)
 endif()
 
-# End-to-end runs of the shipped executable under Wine on a virtual screen.
+# End-to-end runs of the shipped executable under Wine on a virtual screen, with small helper
+# programs of their own (tests/e2e/*.cpp).
+file(GLOB E2E_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
+foreach(src ${E2E_TOOL_SOURCES})
+  get_filename_component(n ${src} NAME_WE)
+  add_executable(e2e_${n} WIN32 ${src})
+  velto_target_defaults(e2e_${n})
+  set_target_properties(e2e_${n} PROPERTIES OUTPUT_NAME ${n} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-tools)
+endforeach()
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
