@@ -92,6 +92,12 @@ TEST_F(Shell, SpecialFoldersAreKnown) {
   EXPECT_EQ(programs.compare(0, startMenu.size() + 1, startMenu + "\\"), 0) << programs;
 }
 
+TEST_F(Shell, StartingWhatIsNotThereFails) {
+  EXPECT_FALSE(plat::StartCommandLine("\"" + InScratch("manca.exe") + "\" \"" + InScratch("x.ini") + "\""));
+  EXPECT_FALSE(plat::ShellOpen("manca.pdf", "open", conf::Scratch()));
+  EXPECT_FALSE(plat::ShellOpen(InScratch("manca.pdf"), "open", ""));
+}
+
 TEST_F(Shell, RecycleMissingPathFails) {
   EXPECT_FALSE(plat::DeleteToRecycle(InScratch("manca.txt")));
   EXPECT_FALSE(plat::DeleteToRecycle(InScratch("manca\\file.txt")));
