@@ -22,7 +22,11 @@
 //   read-only or hidden target fails; a copy onto itself fails; the copy gets the source's
 //   attributes plus archive;
 // - deleting a read-only file fails; DeleteTree removes read-only files too;
-// - moving a folder to another drive letter fails (files are copied and deleted);
+// - moving a folder to another drive letter fails (files are copied and deleted); a rename that
+//   only changes case takes the new spelling;
+// - a file without attribute bits reports "normal", and archive can be cleared (as on Windows;
+//   Wine keeps archive on every file);
+// - every drive is writable, a CD-ROM too (as under Wine);
 // - a listing gives "." and ".." first (not in a drive root), then the names in case-insensitive
 //   order; "*.lst" also matches "a.lstx" through the short name such a file has on Windows.
 // Names are host bytes: a Windows-1252 name is stored as those bytes. Profile files are named by
