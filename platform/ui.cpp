@@ -558,22 +558,24 @@ int Form::ShowModal() {
   std::weak_ptr<int> alive = alive_;
   modal_ = true;
   modalDone_ = false;
-  struct Disabled {
-    Form* form;
-    std::weak_ptr<int> alive;
-  };
-  std::vector<Disabled> disabled;
+  modalDisabled_.clear();
   for (Form* f : FormList())
     if (f != this && f->enabled_) {
       f->SetEnabledByModal(false);
-      disabled.push_back({f, f->alive_});
+      modalDisabled_.push_back({f, f->alive_});
     }
   Show();
   backend::RunModalLoop(*this, [this, alive] { return alive.expired() || modalDone_; });
-  for (const Disabled& d : disabled)
-    if (!d.alive.expired()) d.form->SetEnabledByModal(true);
-  if (!alive.expired()) modal_ = false;
+  if (alive.expired()) return 1;
+  EnableModalOwners();
+  modal_ = false;
   return 1;
+}
+
+void Form::EnableModalOwners() {
+  for (const ModalOwner& o : modalDisabled_)
+    if (!o.alive.expired()) o.form->SetEnabledByModal(true);
+  modalDisabled_.clear();
 }
 
 void Form::Hide() {
@@ -585,6 +587,9 @@ void Form::Hide() {
 }
 
 void Form::Close() {
+  // The other windows come back before this one goes, so that one of them, not another
+  // program's window, becomes the active window.
+  if (modal_) EnableModalOwners();
   Hide();
   if (modal_) modalDone_ = true;
   if (g_mainForm == this) g_mainClosed = true;

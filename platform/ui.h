@@ -476,6 +476,7 @@ class Form {
   Component& AddComponent(std::unique_ptr<Component> component);
   void ComponentChanged(Component& c, Change what, const Rect& oldBounds);
   void FinishDispatch();
+  void EnableModalOwners();
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::string name_, className_, caption_;
@@ -495,6 +496,11 @@ class Form {
   bool enabled_ = true;
   bool released_ = false;
   int dispatchDepth_ = 0;
+  struct ModalOwner {
+    Form* form;
+    std::weak_ptr<int> alive;
+  };
+  std::vector<ModalOwner> modalDisabled_;  // the windows this one's modal run disabled
   Component* captured_ = nullptr;
   Component* hovered_ = nullptr;  // the graphic component last under the pointer
 };

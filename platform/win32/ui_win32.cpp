@@ -1,0 +1,617 @@
+// The window toolkit's Win32 backend: the application window, form windows and their painting,
+// timers, message loops, cursors, pictures and the top-level window list.
+#include "platform/win32/ui_win32.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/ui_backend.h"
+
+namespace ui {
+namespace win32 {
+
+namespace {
+
+const char kAppClass[] = "VeltoSetupApplication";
+const UINT kReleaseMessage = WM_APP + 1;
+
+HWND g_app = nullptr;
+CursorShape g_screenCursor = CursorShape::Default;
+
+LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == kReleaseMessage) {
+    ProcessReleases();
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+void RegisterFormClass(const std::string& name) {
+  static std::set<std::string> registered;
+  if (registered.count(name)) return;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = FormProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = name.c_str();
+  wc.hCursor = nullptr;  // set per point (WM_SETCURSOR)
+  wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  RegisterClassA(&wc);
+  registered.insert(name);
+}
+
+void FreeBackBuffer(FormPeer& p) {
+  if (p.memDc) {
+    SelectObject(p.memDc, p.oldBitmap);
+    DeleteDC(p.memDc);
+  }
+  if (p.dib) DeleteObject(p.dib);
+  p.memDc = nullptr;
+  p.dib = nullptr;
+  p.bits = nullptr;
+  p.width = p.height = 0;
+  p.composed = false;
+}
+
+bool EnsureBackBuffer(FormPeer& p) {
+  const int w = p.form->Width(), h = p.form->Height();
+  if (p.memDc && p.width == w && p.height == h) return true;
+  FreeBackBuffer(p);
+  if (w <= 0 || h <= 0) return false;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;  // top row first
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  p.dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  p.memDc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (!p.dib || !p.memDc) {
+    FreeBackBuffer(p);
+    return false;
+  }
+  p.oldBitmap = SelectObject(p.memDc, p.dib);
+  p.bits = static_cast<std::uint8_t*>(bits);
+  p.width = w;
+  p.height = h;
+  return true;
+}
+
+const Bitmap& ShownPicture(FormPeer& p, const Image& image) {
+  const std::shared_ptr<const Bitmap> source = image.SharedPicture();
+  if (!image.Stretch() || (source->Width() == image.Width() && source->Height() == image.Height())) return *source;
+  for (const FormPeer::Scaled& s : p.scaled)
+    if (s.source == source && s.width == image.Width() && s.height == image.Height()) return s.picture;
+  // Forget pictures no component shows any more.
+  p.scaled.erase(std::remove_if(p.scaled.begin(), p.scaled.end(),
+                                [&](const FormPeer::Scaled& s) {
+                                  for (Component* c : p.form->Components())
+                                    if (auto* i = dynamic_cast<Image*>(c))
+                                      if (i->SharedPicture() == s.source) return false;
+                                  return true;
+                                }),
+                 p.scaled.end());
+  p.scaled.push_back(FormPeer::Scaled{source, image.Width(), image.Height(),
+                                      ScaleBitmap(*source, image.Width(), image.Height())});
+  return p.scaled.back().picture;
+}
+
+void PaintImage(FormPeer& p, const Image& image, const RECT& clip) {
+  if (!image.Picture() || image.Width() <= 0 || image.Height() <= 0) return;
+  const Bitmap& pic = ShownPicture(p, image);
+  GdiFlush();  // text drawn so far must be in the pixels before we write them
+  const int x0 = std::max<int>({image.Left(), static_cast<int>(clip.left), 0});
+  const int y0 = std::max<int>({image.Top(), static_cast<int>(clip.top), 0});
+  const int x1 = std::min<int>({image.Left() + std::min(image.Width(), pic.Width()), static_cast<int>(clip.right), p.width});
+  const int y1 = std::min<int>({image.Top() + std::min(image.Height(), pic.Height()), static_cast<int>(clip.bottom), p.height});
+  const bool transparent = image.Transparent();
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* src = pic.Row(y - image.Top()) + 3 * (x0 - image.Left());
+    std::uint8_t* dst = p.bits + (static_cast<std::size_t>(y) * p.width + x0) * 4;
+    for (int x = x0; x < x1; ++x, src += 3, dst += 4) {
+      if (transparent && src[0] == 255 && src[1] == 0 && src[2] == 255) continue;
+      dst[0] = src[2], dst[1] = src[1], dst[2] = src[0], dst[3] = 0;
+    }
+  }
+}
+
+UINT TextFlags(const Label& label) {
+  UINT flags = DT_NOPREFIX | DT_EXPANDTABS;
+  if (label.WordWrap()) flags |= DT_WORDBREAK;
+  switch (label.GetAlignment()) {
+    case Alignment::Right: flags |= DT_RIGHT; break;
+    case Alignment::Center: flags |= DT_CENTER; break;
+    case Alignment::Left: break;
+  }
+  return flags;
+}
+
+void PaintLabel(FormPeer& p, const Label& label) {
+  RECT r{label.Left(), label.Top(), label.Left() + label.Width(), label.Top() + label.Height()};
+  if (!label.Transparent()) {
+    HBRUSH b = CreateSolidBrush(label.Background());
+    FillRect(p.memDc, &r, b);
+    DeleteObject(b);
+  }
+  if (label.Caption().empty()) return;
+  HGDIOBJ old = SelectObject(p.memDc, FontHandle(label.GetFont()));
+  SetBkMode(p.memDc, TRANSPARENT);
+  const UINT flags = TextFlags(label);
+  if (label.Enabled()) {
+    SetTextColor(p.memDc, label.GetFont().color);
+    DrawTextA(p.memDc, label.Caption().c_str(), -1, &r, flags);
+  } else {  // engraved, as disabled text is shown
+    RECT shifted = r;
+    OffsetRect(&shifted, 1, 1);
+    SetTextColor(p.memDc, RGB(255, 255, 255));
+    DrawTextA(p.memDc, label.Caption().c_str(), -1, &shifted, flags);
+    SetTextColor(p.memDc, RGB(128, 128, 128));
+    DrawTextA(p.memDc, label.Caption().c_str(), -1, &r, flags);
+  }
+  SelectObject(p.memDc, old);
+}
+
+std::uint8_t* Pixel(FormPeer& p, int x, int y) { return p.bits + (static_cast<std::size_t>(y) * p.width + x) * 4; }
+
+int MouseX(LPARAM lp) { return GET_X_LPARAM(lp); }
+int MouseY(LPARAM lp) { return GET_Y_LPARAM(lp); }
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* p = reinterpret_cast<FormPeer*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  if (!p || !p->form) return DefWindowProcA(hwnd, msg, wp, lp);
+  Form& form = *p->form;
+  LRESULT result = 0;
+  if (ControlMessage(*p, msg, wp, lp, result)) return result;
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      Compose(*p, ps.rcPaint);
+      if (p->memDc)
+        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, p->memDc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      SetCapture(hwnd);
+      form.HandleMouseDown(msg == WM_LBUTTONDOWN   ? MouseButton::Left
+                           : msg == WM_RBUTTONDOWN ? MouseButton::Right
+                                                   : MouseButton::Middle,
+                           MouseX(lp), MouseY(lp));
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd) ReleaseCapture();
+      form.HandleMouseUp(msg == WM_LBUTTONUP   ? MouseButton::Left
+                         : msg == WM_RBUTTONUP ? MouseButton::Right
+                                               : MouseButton::Middle,
+                         MouseX(lp), MouseY(lp));
+      return 0;
+    case WM_MOUSEMOVE:
+      if (!p->trackingLeave) {
+        TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd, 0};
+        p->trackingLeave = TrackMouseEvent(&t) != FALSE;
+      }
+      form.HandleMouseMove(MouseX(lp), MouseY(lp));
+      return 0;
+    case WM_MOUSELEAVE:
+      p->trackingLeave = false;
+      if (GetCapture() != hwnd) form.HandleMouseLeave();
+      return 0;
+    case WM_SETCURSOR:
+      if (g_screenCursor == CursorShape::Hourglass) {
+        SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_WAIT)));
+        return TRUE;
+      }
+      if (reinterpret_cast<HWND>(wp) == hwnd && LOWORD(lp) == HTCLIENT) {
+        POINT pt;
+        GetCursorPos(&pt);
+        ScreenToClient(hwnd, &pt);
+        const bool hand = form.CursorAt(pt.x, pt.y) == CursorShape::Hand;
+        SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(hand ? IDC_HAND : IDC_ARROW)));
+        return TRUE;
+      }
+      break;
+    case WM_TIMER: {
+      auto it = p->timers.find(wp);
+      if (it != p->timers.end()) form.HandleTimer(*it->second);
+      return 0;
+    }
+    case WM_CLOSE:
+      form.HandleCloseRequest();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+struct EnumData {
+  const std::function<bool(WindowHandle)>* visit;
+};
+
+BOOL CALLBACK EnumProc(HWND hwnd, LPARAM lp) {
+  auto* d = reinterpret_cast<EnumData*>(lp);
+  return (*d->visit)(reinterpret_cast<WindowHandle>(hwnd)) ? TRUE : FALSE;
+}
+
+void PumpUntil(const std::function<bool()>& done) {
+  MSG msg;
+  while (!done()) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) {  // the system asks the program to end: let the outer loops see it too
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    if (got == -1) return;
+    // Tab and the arrow keys move between the active window's controls.
+    HWND active = GetActiveWindow();
+    if (active && GetWindowLongPtrA(active, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(FormProc) &&
+        IsDialogMessageA(active, &msg))
+      continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+}  // namespace
+
+HWND ApplicationWindow() { return g_app; }
+
+FormPeer* PeerOf(const Form& form) { return static_cast<FormPeer*>(form.peer); }
+
+HWND FormWindow(const Form& form) {
+  FormPeer* p = PeerOf(form);
+  return p ? p->hwnd : nullptr;
+}
+
+HWND ControlWindow(const Component& control) {
+  auto* c = static_cast<ControlPeer*>(control.peer);
+  return control.IsWindowed() && c ? c->hwnd : nullptr;
+}
+
+HFONT FontHandle(const Font& font) {
+  static std::map<std::string, HFONT> fonts;
+  const std::string key = font.face + "|" + std::to_string(font.height) + "|" + (font.bold ? "b" : "") +
+                          (font.italic ? "i" : "") + (font.underline ? "u" : "");
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second;
+  HFONT f = CreateFontA(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline, FALSE,
+                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, font.face.c_str());
+  fonts[key] = f;
+  return f;
+}
+
+void Compose(FormPeer& p, const RECT& clipIn) {
+  if (!EnsureBackBuffer(p)) return;
+  RECT clip{std::max<LONG>(clipIn.left, 0), std::max<LONG>(clipIn.top, 0), std::min<LONG>(clipIn.right, p.width),
+            std::min<LONG>(clipIn.bottom, p.height)};
+  if (clip.right <= clip.left || clip.bottom <= clip.top) return;
+  HRGN clipRgn = CreateRectRgnIndirect(&clip);
+  SelectClipRgn(p.memDc, clipRgn);
+  DeleteObject(clipRgn);
+  // The form's own colour under everything, then the graphic controls in their order.
+  GdiFlush();
+  for (int y = clip.top; y < clip.bottom; ++y)
+    for (int x = clip.left; x < clip.right; ++x) {
+      std::uint8_t* d = Pixel(p, x, y);
+      d[0] = 200, d[1] = 208, d[2] = 212, d[3] = 0;
+    }
+  for (Component* c : p.form->Components()) {
+    if (!c->Visible() || !c->IsGraphic()) continue;
+    RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}, common;
+    if (!IntersectRect(&common, &r, &clip)) continue;
+    if (auto* image = dynamic_cast<Image*>(c))
+      PaintImage(p, *image, clip);
+    else if (auto* label = dynamic_cast<Label*>(c))
+      PaintLabel(p, *label);
+  }
+  GdiFlush();
+  SelectClipRgn(p.memDc, nullptr);
+  if (clip.left == 0 && clip.top == 0 && clip.right == p.width && clip.bottom == p.height) p.composed = true;
+}
+
+}  // namespace win32
+
+using win32::FormPeer;
+using win32::PeerOf;
+
+// ---- Backend --------------------------------------------------------------------------------------
+
+namespace backend {
+
+void CreateForm(Form& form) {
+  win32::RegisterFormClass(form.ClassName());
+  auto* p = new FormPeer;
+  p->form = &form;
+  form.peer = p;
+  // Owned by the hidden application window and without a taskbar button of its own: a window that
+  // asks for one is handed to the window manager, and under Wine without one every hide then
+  // waits two seconds for a reply that never comes.
+  DWORD exStyle = 0;
+  if (form.TopMost()) exStyle |= WS_EX_TOPMOST;
+  p->hwnd = CreateWindowExA(exStyle, form.ClassName().c_str(), form.Caption().c_str(), WS_POPUP | WS_CLIPCHILDREN,
+                            form.Left(), form.Top(), form.Width(), form.Height(), win32::g_app, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  if (p->hwnd) SetWindowLongPtrA(p->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p));
+}
+
+void DestroyForm(Form& form) {
+  FormPeer* p = PeerOf(form);
+  if (!p) return;
+  if (p->hwnd) {
+    for (const auto& t : p->timers) KillTimer(p->hwnd, t.first);
+    SetWindowLongPtrA(p->hwnd, GWLP_USERDATA, 0);
+    if (GetCapture() == p->hwnd) ReleaseCapture();
+    DestroyWindow(p->hwnd);
+  }
+  win32::FreeBackBuffer(*p);
+  delete p;
+  form.peer = nullptr;
+}
+
+void FormChanged(Form& form, FormChange what) {
+  FormPeer* p = PeerOf(form);
+  if (!p || !p->hwnd) return;
+  switch (what) {
+    case FormChange::Bounds:
+      SetWindowPos(p->hwnd, nullptr, form.Left(), form.Top(), form.Width(), form.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    case FormChange::Caption:
+      SetWindowTextA(p->hwnd, form.Caption().c_str());
+      break;
+    case FormChange::Visible:
+      if (form.Visible()) {
+        ShowWindow(p->hwnd, SW_SHOWNORMAL);
+        SetForegroundWindow(p->hwnd);
+        UpdateWindow(p->hwnd);
+      } else {
+        ShowWindow(p->hwnd, SW_HIDE);
+      }
+      break;
+    case FormChange::Region:
+      if (const Region* r = form.GetRegion()) {
+        HRGN rgn = win32::CreateRegion(*r);
+        if (rgn && !SetWindowRgn(p->hwnd, rgn, TRUE)) DeleteObject(rgn);  // on success the window owns it
+      }
+      break;
+    case FormChange::TopMost:
+      SetWindowPos(p->hwnd, form.TopMost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      break;
+    case FormChange::Enabled:
+      EnableWindow(p->hwnd, form.Enabled());
+      break;
+  }
+}
+
+void SetFormAlpha(Form& form, int alpha) {
+  if (FormPeer* p = PeerOf(form))
+    if (p->hwnd) win32::SetWindowAlpha(p->hwnd, alpha);
+}
+
+void Invalidate(Form& form, const Rect& area) {
+  FormPeer* p = PeerOf(form);
+  if (!p || !p->hwnd || area.Empty()) return;
+  RECT r{area.left, area.top, area.right, area.bottom};
+  InvalidateRect(p->hwnd, &r, FALSE);
+  // Owner-drawn radio buttons show the form's picture behind them.
+  for (Component* c : form.Components())
+    if (c->Kind() == ComponentKind::RadioButton && c->Visible()) {
+      RECT cr{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}, common;
+      if (IntersectRect(&common, &cr, &r))
+        if (HWND h = win32::ControlWindow(*c)) InvalidateRect(h, nullptr, FALSE);
+    }
+}
+
+void UpdateNow(Form& form) {
+  if (FormPeer* p = PeerOf(form))
+    if (p->hwnd) RedrawWindow(p->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void ComponentAdded(Form& form, Component& c) {
+  FormPeer* p = PeerOf(form);
+  if (!p || !p->hwnd) return;
+  if (auto* t = dynamic_cast<Timer*>(&c)) {
+    const UINT_PTR id = p->nextTimerId++;
+    p->timers[id] = t;
+    if (t->Enabled()) SetTimer(p->hwnd, id, static_cast<UINT>(std::max(t->Interval(), 1)), nullptr);
+    return;
+  }
+  win32::CreateControl(*p, c);
+}
+
+void ComponentChanged(Form& form, Component& c, Change what) {
+  FormPeer* p = PeerOf(form);
+  if (!p || !p->hwnd) return;
+  if (auto* t = dynamic_cast<Timer*>(&c)) {
+    for (const auto& entry : p->timers) {
+      if (entry.second != t) continue;
+      if (!t->Enabled())
+        KillTimer(p->hwnd, entry.first);
+      else if (what == Change::Enabled || what == Change::Timer)
+        SetTimer(p->hwnd, entry.first, static_cast<UINT>(std::max(t->Interval(), 1)), nullptr);  // (re)starts it
+    }
+    return;
+  }
+  win32::UpdateControl(*p, c, what);
+}
+
+void ComponentRemoved(Form& form, Component& c) {
+  FormPeer* p = PeerOf(form);
+  if (auto* t = dynamic_cast<Timer*>(&c)) {
+    if (!p) return;
+    for (auto it = p->timers.begin(); it != p->timers.end();)
+      if (it->second == t) {
+        if (p->hwnd) KillTimer(p->hwnd, it->first);
+        it = p->timers.erase(it);
+      } else {
+        ++it;
+      }
+    return;
+  }
+  win32::DestroyControl(c);
+}
+
+void RunModalLoop(Form&, const std::function<bool()>& done) {
+  HWND before = GetActiveWindow();
+  win32::PumpUntil(done);
+  if (before && IsWindow(before) && IsWindowVisible(before) && IsWindowEnabled(before)) SetActiveWindow(before);
+}
+
+void RunMainLoop(const std::function<bool()>& done) { win32::PumpUntil(done); }
+
+void PostRelease() {
+  if (win32::g_app) PostMessageA(win32::g_app, win32::kReleaseMessage, 0, 0);
+}
+
+TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, win32::FontHandle(font));
+  RECT r{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
+  UINT flags = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
+  if (wrapWidth > 0) flags |= DT_WORDBREAK;
+  DrawTextA(dc, text.empty() ? " " : text.c_str(), -1, &r, flags);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return TextSize{text.empty() ? 0 : static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)};
+}
+
+}  // namespace backend
+
+// ---- Services -------------------------------------------------------------------------------------
+
+void InitApplication() {
+  if (win32::g_app) return;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = win32::AppProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = win32::kAppClass;
+  RegisterClassA(&wc);
+  win32::g_app = CreateWindowExA(0, win32::kAppClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+  plat::SetDialogOwner(reinterpret_cast<std::uintptr_t>(win32::g_app));
+}
+
+void SetApplicationTitle(const std::string& title) {
+  InitApplication();
+  SetWindowTextA(win32::g_app, title.c_str());
+}
+
+void ProcessMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void Sleep(int ms) { ::Sleep(static_cast<DWORD>(std::max(ms, 0))); }
+
+std::int64_t Now() { return static_cast<std::int64_t>(GetTickCount()); }
+
+void SetScreenCursor(CursorShape shape) {
+  win32::g_screenCursor = shape;
+  SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(shape == CursorShape::Hourglass ? IDC_WAIT : IDC_ARROW)));
+}
+
+CursorShape ScreenCursor() { return win32::g_screenCursor; }
+
+void PointerScreenPosition(int& x, int& y) {
+  const DWORD pos = GetMessagePos();
+  x = static_cast<short>(LOWORD(pos));
+  y = static_cast<short>(HIWORD(pos));
+}
+
+int ScreenDpi() {
+  HDC dc = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+Rect DesktopRect() {
+  const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  if (w <= 0 || h <= 0) return ScreenRect();
+  return Rect{x, y, x + w, y + h};
+}
+
+Rect ScreenRect() { return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+bool LoadBitmapFile(const std::string& path, Bitmap& out, LoadError* why) {
+  out = Bitmap();
+  auto fail = [why](LoadError e) {
+    if (why) *why = e;
+    return false;
+  };
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return fail(LoadError::Missing);
+  DWORD high = 0;
+  const DWORD size = GetFileSize(file, &high);
+  // A picture of ours is a few megabytes; anything past 256 MB is not one.
+  if (size == INVALID_FILE_SIZE || high != 0 || size > 256u * 1024 * 1024) {
+    CloseHandle(file);
+    return fail(LoadError::Damaged);
+  }
+  std::vector<std::uint8_t> bytes(size);
+  DWORD read = 0;
+  const BOOL ok = size == 0 || ReadFile(file, bytes.data(), size, &read, nullptr);
+  CloseHandle(file);
+  if (!ok || read != size || !DecodeBmpFile(bytes.data(), bytes.size(), out)) return fail(LoadError::Damaged);
+  if (why) *why = LoadError::None;
+  return true;
+}
+
+bool LoadResourceBitmap(const std::string& name, Bitmap& out) {
+  out = Bitmap();
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC info = FindResourceA(module, name.c_str(), reinterpret_cast<LPCSTR>(RT_BITMAP));
+  if (!info) return false;
+  HGLOBAL handle = LoadResource(module, info);
+  const void* data = handle ? LockResource(handle) : nullptr;
+  return data && DecodePackedDib(data, SizeofResource(module, info), out);
+}
+
+void EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) {
+  win32::EnumData data{&visit};
+  EnumWindows(win32::EnumProc, reinterpret_cast<LPARAM>(&data));
+}
+
+int GetWindowTitle(WindowHandle window, char* buf, int size) {
+  if (!buf || size <= 0) return 0;
+  buf[0] = 0;
+  return GetWindowTextA(reinterpret_cast<HWND>(window), buf, size);
+}
+
+int GetWindowClassName(WindowHandle window, char* buf, int size) {
+  if (!buf || size <= 0) return 0;
+  buf[0] = 0;
+  return GetClassNameA(reinterpret_cast<HWND>(window), buf, size);
+}
+
+}  // namespace ui
