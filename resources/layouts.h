@@ -4,3 +4,4 @@
 
 extern const char kLayoutFinApertura[];
 extern const char kLayoutFinVUVAMain[];
+extern const char kLayoutFinInfo[];
