@@ -7,6 +7,8 @@ export PATH="/usr/lib/wine:$PATH"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
+# Bumped whenever the template's settings change, so that existing build trees make it anew.
+WINE_TEMPLATE_VERSION=2
 
 wine_env() {
   local root=$1
@@ -31,7 +33,7 @@ wine_import_reg() { # a REGEDIT4 file given by its Unix path
 
 wine_template() {
   local root=$1
-  [ -f "$root/template/.ready" ] && return 0
+  [ -f "$root/template/.ready-$WINE_TEMPLATE_VERSION" ] && return 0
   rm -rf "$root/template"
   ( wine_env "$root/template"
     wineboot -i >/dev/null 2>&1
@@ -42,10 +44,15 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "Verdana"="DejaVu Sans"
 "MS Sans Serif"="DejaVu Sans"
+
+; The virtual screen has no window manager: without this, hiding an activated window waits two
+; seconds for a window manager's answer that never comes.
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
 REG
     wine_import_reg "$root/template/fonts.reg" 
     wineserver -w )
-  touch "$root/template/.ready"
+  touch "$root/template/.ready-$WINE_TEMPLATE_VERSION"
 }
 
 wine_fresh() {

@@ -1,12 +1,13 @@
 # Sourced by the end-to-end tests: the shipped Setup.exe, at the root of a copy of the sample medium,
 # mapped as CD-ROM drive D: in a fresh Wine prefix, on a private virtual screen, driven with xdotool.
 #   e2e_setup NAME BUILD_DIR [WIDTHxHEIGHT]   fresh prefix, medium copy, drive D:, screen
-#   e2e_start                                  starts D:\Setup.exe in the background (APP_PID)
+#   e2e_start                                  starts D:\Setup.exe in the background (APP_PID, APP_RC)
+#   e2e_launch PIDVAR RCVAR PROGRAM ARGS...    starts any Windows program the same way
 #   e2e_wait_window REGEX [SECONDS]            prints the id of a visible window whose title matches
 #   e2e_click WID X Y                          left click at client coordinates of a window
 #   e2e_key KEY...                             keys to the focused window
 #   e2e_shot NAME                              PNG of the whole screen into BUILD_DIR/screenshots/
-#   e2e_wait_exit PID [SECONDS]                waits for a process, prints its exit code
+#   e2e_wait_exit RCFILE [SECONDS]             waits for a program started so, prints its exit code
 #   fail MSG / check TEXT COND...              assertions; the test's exit code reports them
 set -uo pipefail
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -51,10 +52,19 @@ e2e_cleanup() {
   exit $rc
 }
 
+# Starts D:\Setup.exe; its exit code lands in the file named by APP_RC (see e2e_wait_exit).
 e2e_start() {
-  ( cd "$CD" && exec wine 'D:\Setup.exe' ) &
-  APP_PID=$!
+  e2e_launch APP_PID APP_RC 'D:\Setup.exe'
   APP_START=$(date +%s.%N)
+}
+
+e2e_launch() { # PIDVAR RCVAR PROGRAM ARGS...: runs a Windows program from the medium's root
+  local pidvar=$1 rcvar=$2; shift 2
+  local rcfile; rcfile=$(mktemp "$E2E_WORK/rc.XXXXXX")
+  rm -f "$rcfile"
+  ( cd "$CD" && wine "$@"; echo $? > "$rcfile" ) &
+  printf -v "$pidvar" %s $!
+  printf -v "$rcvar" %s "$rcfile"
 }
 
 e2e_elapsed() { echo "$(date +%s.%N) - ${1:-$APP_START}" | bc -l; }
@@ -95,11 +105,11 @@ e2e_pixel() { # PNG X Y -> "r,g,b"
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
 }
 
-e2e_wait_exit() { # PID [SECONDS] -> exit code ("timeout" when still running)
-  local pid=$1 limit=${2:-20} t=0
-  while kill -0 "$pid" 2>/dev/null; do
+e2e_wait_exit() { # RCFILE [SECONDS] -> the program's exit code ("timeout" when still running)
+  local rcfile=$1 limit=${2:-20} t=0
+  while [ ! -s "$rcfile" ]; do
     if (( $(echo "$t >= $limit" | bc -l) )); then echo timeout; return 1; fi
     sleep 0.05; t=$(echo "$t + 0.05" | bc -l)
   done
-  wait "$pid"; echo $?
+  cat "$rcfile"
 }

@@ -56,5 +56,5 @@ hover=$(e2e_shot "$name-close-hover")
 check "the close button changes under the pointer" \
   test "$(e2e_pixel "$hover" $((x + 784)) $((y + 10)))" != "$(e2e_pixel "$shot" $((x + 784)) $((y + 10)))"
 e2e_click "$main" 784 14
-rc=$(e2e_wait_exit "$APP_PID" 10)
+rc=$(e2e_wait_exit "$APP_RC" 10)
 check "the program ends after the close button (exit code $rc)" test "$rc" = 0

@@ -17,7 +17,15 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR cmd, int) {
   wc.lpszClassName = "E2ETitledWindow";
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   RegisterClassA(&wc);
-  HWND w = CreateWindowA("E2ETitledWindow", cmd, WS_OVERLAPPEDWINDOW, 10, 10, 300, 120, nullptr, nullptr, inst, nullptr);
+  // The title is the whole command line, without the quotes Wine puts around an argument with blanks.
+  char title[256];
+  lstrcpynA(title, cmd, sizeof title);
+  int n = lstrlenA(title);
+  if (n >= 2 && title[0] == '"' && title[n - 1] == '"') {
+    title[n - 1] = 0;
+    MoveMemory(title, title + 1, n - 1);
+  }
+  HWND w = CreateWindowA("E2ETitledWindow", title, WS_OVERLAPPEDWINDOW, 10, 10, 300, 120, nullptr, nullptr, inst, nullptr);
   ShowWindow(w, SW_SHOWNORMAL);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
