@@ -20,7 +20,7 @@ label LB_InfoCD left=50 top=480 caption="Informazioni sul CD-ROM" font=Verdana p
 label Lb_EsploraCD left=50 top=502 caption="Esplora disco" font=Verdana px=16 color=navy cursor=hand hidden
 label Lb_CronologiaEsplorazione left=340 top=76 caption="Software ->" font=Verdana px=12 color=navy hidden
 label Lb_TitoloProgramma left=340 top=88 font=Verdana px=27 bold italic color=navy hidden
-label Lb_SottotitoloProg left=340 top=124 width=390 height=33 fixed wordwrap font=Verdana px=15 bold italic color=navy hidden
+label Lb_SottotitoloProg left=340 top=124 width=390 height=37 fixed wordwrap font=Verdana px=15 bold italic color=navy hidden
 label Lb_TitDescr left=340 top=168 caption="Descrizione del programma:" font=Verdana px=15 bold color=navy hidden
 label Lb_Descrizione left=340 top=188 width=249 height=182 fixed wordwrap font=Verdana px=15 color=navy hidden
 image Img_Prog left=596 top=168 width=150 height=200 stretch transparent hidden
