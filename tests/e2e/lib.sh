@@ -99,7 +99,8 @@ e2e_click() { xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1; }
 e2e_move() { xdotool mousemove --window "$1" "$2" "$3"; }
 e2e_key() { xdotool key --delay 50 "$@"; }
 
-e2e_shot() { xwd -root -silent | convert xwd:- "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
+# import, not xwd: xwd shows a layered window that overlaps another one as black.
+e2e_shot() { import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
 
 e2e_pixel() { # PNG X Y -> "r,g,b"
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
@@ -112,4 +113,19 @@ e2e_wait_exit() { # RCFILE [SECONDS] -> the program's exit code ("timeout" when 
     sleep 0.05; t=$(echo "$t + 0.05" | bc -l)
   done
   cat "$rcfile"
+}
+
+# The text of the visible message box with the given caption, in UTF-8 with line ends as "|"
+# (waits for the box up to SECONDS; prints nothing and fails when none is shown).
+e2e_dialog_text() { # CAPTION [SECONDS]
+  local caption=$1 limit=${2:-10} t=0 out="$E2E_WORK/dialog.txt"
+  while (( $(echo "$t < $limit" | bc -l) )); do
+    rm -f "$out"
+    if wine "$BUILD/e2e-tools/read_dialog.exe" "$caption" "Z:${out//\//\\}" >/dev/null 2>&1; then
+      iconv -f CP1252 -t UTF-8 "$out" | tr '\r\n' '||' | sed 's/||*/|/g'
+      return 0
+    fi
+    sleep 0.2; t=$(echo "$t + 0.2" | bc -l)
+  done
+  return 1
 }
