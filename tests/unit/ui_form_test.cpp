@@ -304,7 +304,10 @@ TEST_F(UiForm, ModalRunDisablesTheOtherWindowsUntilClosed) {
     EXPECT_TRUE(dialog->Modal());
   });
   ui::sim::Wait(500);
-  ui::sim::Then([&] { dialog->Close(); });
+  ui::sim::Then([&] {
+    dialog->Close();
+    EXPECT_TRUE(owner.Enabled());  // back before the dialog goes, so it can become the active window
+  });
   EXPECT_EQ(dialog->ShowModal(), 1);
   EXPECT_EQ(ui::sim::Now(), 500);
   EXPECT_EQ(ui::sim::PendingSteps(), 0u);
