@@ -2,6 +2,7 @@
 // timers, message loops, cursors, pictures and the top-level window list.
 #include "platform/win32/ui_win32.h"
 
+#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -502,6 +503,8 @@ TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
 
 void InitApplication() {
   if (win32::g_app) return;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   WNDCLASSA wc{};
   wc.lpfnWndProc = win32::AppProc;
   wc.hInstance = GetModuleHandleA(nullptr);
