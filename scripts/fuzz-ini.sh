@@ -2,7 +2,7 @@
 # Fuzzes the simulated machine's INI reader and writer with libFuzzer for SECONDS (default 60).
 #   scripts/fuzz-ini.sh [SECONDS]
 # Builds with Debian's clang (address and undefined-behaviour checks) into $VELTO_FUZZ_DIR
-# (default /tmp/velto-fuzz-ini), starts from the seeds in tests/fuzz/seeds and keeps the grown
+# (default /tmp/velto-fuzz-ini), starts from the inputs in tests/fuzz/seeds and keeps the grown
 # corpus there between runs. Prints the executions and any findings (crash-*, leak-*, timeout-*).
 set -euo pipefail
 seconds=${1:-60}
