@@ -19,16 +19,15 @@ if [ -z "${DISPLAY:-}" ]; then
   shots="$PWD/build/cross/run-screen.png"
   echo "No display: running on a virtual screen; screenshots go to $shots"
 fi
+stop() { wineserver -k 2>/dev/null || true; [ -n "$shots" ] && xvfb_stop; true; }
+trap stop EXIT
 cd build/cross/medium
 wine 'D:\Setup.exe' &
 app=$!
 if [ -n "$shots" ]; then
   while kill -0 $app 2>/dev/null; do
     sleep 2
-    xwd -root -silent | convert xwd:- "$shots" 2>/dev/null || true
+    import -window root "$shots" 2>/dev/null || true
   done
 fi
 wait $app || true
-wineserver -k 2>/dev/null || true
-[ -n "$shots" ] && xvfb_stop
-true
