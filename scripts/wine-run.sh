@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=
 if [ "${1:-}" = --root ]; then root=$2; shift 2; fi
-root=${root:-${VELTO_WINE_ROOT:-$PWD/wine}}
+root=$(realpath -m "${root:-${VELTO_WINE_ROOT:-$PWD/wine}}")
 source "$here/wine-env.sh"
 wine_template "$root"
 if [ ! -d "$root/tests/prefix" ]; then wine_fresh "$root" "$root/tests"; fi
