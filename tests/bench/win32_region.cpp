@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/bench/region_masks.h"
+#include "tests/win32/subtraction_region.h"
 
 namespace {
 
@@ -28,25 +29,6 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-HRGN SubtractPerRun(const ui::Bitmap& b) {
-  HRGN all = CreateRectRgn(0, 0, b.Width(), b.Height());
-  for (int y = 0; y < b.Height(); ++y) {
-    int x = 0;
-    while (x < b.Width()) {
-      if (!b.IsKey(x, y)) {
-        ++x;
-        continue;
-      }
-      const int x1 = x;
-      while (x < b.Width() && b.IsKey(x, y)) ++x;
-      HRGN run = CreateRectRgn(x1, y, x, y + 1);
-      CombineRgn(all, all, run, RGN_DIFF);
-      DeleteObject(run);
-    }
-  }
-  return all;
-}
-
 void Measure(const char* name, const ui::Bitmap& mask, int runs) {
   std::vector<double> pure, bulk, subtract;
   ui::Region region;
@@ -55,7 +37,7 @@ void Measure(const char* name, const ui::Bitmap& mask, int runs) {
     pure.push_back(Milliseconds([&] { region = ui::BuildWindowRegion(mask, mask.Width(), mask.Height()); }));
     HRGN a = nullptr, b = nullptr;
     bulk.push_back(Milliseconds([&] { a = ui::win32::CreateRegion(region); }));
-    subtract.push_back(Milliseconds([&] { b = SubtractPerRun(mask); }));
+    subtract.push_back(Milliseconds([&] { b = SubtractOneRunAtATime(mask); }));
     equal = equal && a && b && EqualRgn(a, b);
     DeleteObject(a);
     DeleteObject(b);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/app_main.h"
+#include "tests/win32/subtraction_region.h"
 
 namespace {
 
@@ -37,25 +38,6 @@ class UiWin32 : public ::testing::Test {
   void SetUp() override { ui::InitApplication(); }
 };
 
-// The definition: the whole rectangle, one subtraction per magenta run.
-HRGN SubtractionRegion(const ui::Bitmap& b) {
-  HRGN all = CreateRectRgn(0, 0, b.Width(), b.Height());
-  for (int y = 0; y < b.Height(); ++y) {
-    int x = 0;
-    while (x < b.Width()) {
-      if (!b.IsKey(x, y)) {
-        ++x;
-        continue;
-      }
-      const int x1 = x;
-      while (x < b.Width() && b.IsKey(x, y)) ++x;
-      HRGN run = CreateRectRgn(x1, y, x, y + 1);
-      CombineRgn(all, all, run, RGN_DIFF);
-      DeleteObject(run);
-    }
-  }
-  return all;
-}
 
 TEST_F(UiWin32, BulkRegionEqualsOneSubtractionPerRun) {
   std::vector<std::pair<const char*, ui::Bitmap>> masks;
@@ -76,7 +58,7 @@ TEST_F(UiWin32, BulkRegionEqualsOneSubtractionPerRun) {
   masks.push_back({"full magenta rows", stripes});
   for (const auto& m : masks) {
     HRGN bulk = ui::win32::CreateRegion(ui::BuildWindowRegion(m.second, m.second.Width(), m.second.Height()));
-    HRGN reference = SubtractionRegion(m.second);
+    HRGN reference = SubtractOneRunAtATime(m.second);
     ASSERT_NE(bulk, nullptr) << m.first;
     EXPECT_TRUE(EqualRgn(bulk, reference)) << m.first;
     DeleteObject(bulk);
