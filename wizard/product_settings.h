@@ -47,3 +47,9 @@ void WriteProductSettings(const ProductSettingsInput& in);
 // CAD.INI and toolsbar.ini. `askFontCompatibility` puts the font compatibility question to the user
 // and returns true for Yes; it is called at most once.
 void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()>& askFontCompatibility);
+
+// The font compatibility question ("Impostare la compatibilita' con i font di AutoCAD?" ...), and
+// the way the installation window puts it to the user: AskInstallQuestion with Yes and No, true for
+// Yes.
+extern const char kFontCompatibilityQuestion[];
+bool AskFontCompatibility();
