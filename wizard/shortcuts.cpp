@@ -17,7 +17,7 @@ const FolderKind kFolderKinds[] = {
     {"Desktop", plat::SpecialFolder::DesktopDirectory},
 };
 
-// The program folder and a name inside it, with one backslash between them.
+// A folder and a name inside it, with one backslash between them.
 std::string InFolder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
   return folder + "\\" + name;
@@ -33,17 +33,18 @@ bool CreateShortcut(const std::string& target, const std::string& linkName, cons
   if (folder.empty()) return false;
 
   // The parts of the link name before its last backslash are folders inside the special folder.
-  std::size_t start = 0;
-  for (std::size_t end; (end = linkName.find('\\', start)) != std::string::npos; start = end + 1) {
-    if (end == start) continue;  // an empty part ("a\\b") adds no level
+  const std::size_t last = linkName.rfind('\\');
+  const std::string name = last == std::string::npos ? linkName : linkName.substr(last + 1);
+  if (name.empty()) return false;
+  for (std::size_t start = 0, end; last != std::string::npos && start <= last; start = end + 1) {
+    end = linkName.find('\\', start);
+    if (end == start) continue;  // two backslashes in a row add no level
     folder += "\\" + linkName.substr(start, end - start);
     if (!plat::DirectoryExists(folder)) {
       if (!plat::CreateOneDirectory(folder)) return false;
       plat::SetAttributes(folder, plat::kAttrDirectory);
     }
   }
-  const std::string name = linkName.substr(start);
-  if (name.empty()) return false;
 
   plat::ShellLink link;
   link.target = target;
