@@ -5,7 +5,9 @@
 #   resources/pictures/   pictures compiled into the program: button strip, close button, splash,
 #                         decorations of the main window's empty detail area
 #   medium/ImgCD/Sfondo/  window backgrounds read from the medium
-#   medium/<folder>/      product cover pictures (<code>.bmp, 150 x 200)
+#   medium/<folder>/      product cover pictures (<code>.bmp, 150 x 200), the programs' icons
+#                         (ICO_<code>.ico, 32 x 32 and 16 x 16) and the opening pictures the
+#                         installed programs show (Support/<name>.Bmp, 96 x 60)
 #
 # Every bitmap is 24-bit, uncompressed, bottom-up (BMP3). Magenta (255,0,255) marks the pixels that
 # the windows cut away (window regions) or leave transparent (image controls); every magenta edge is
@@ -459,6 +461,27 @@ decal1() {
   rm -rf $t
 }
 
+# product_icon ICON OUT : a program's icon, the emblem on a navy rounded square, 32 x 32 and 16 x 16
+product_icon() {
+  local icon=$1 out=$2 t=$(mktemp -d)
+  for s in 32 16; do
+    local k=$((s * 8))
+    python3 "$W0/icons.py" $icon $k > $t/i.mvg
+    convert -size ${k}x$k xc:none -fill '#1b4272' -draw "roundrectangle 0,0 $((k - 1)),$((k - 1)) $((k / 6)),$((k / 6))" \
+      -fill '#e8912d' -draw "rectangle $((k / 6)),$((k * 88 / 100)) $((k * 5 / 6)),$((k * 92 / 100))" \
+      -draw "$(cat $t/i.mvg)" -filter box -resize ${s}x$s $t/$s.png
+  done
+  convert $t/32.png $t/16.png "$out"
+  rm -rf $t
+}
+# opening NAME OUT : the opening picture an installed program shows while it starts (96 x 60)
+opening() {
+  local short=${1#Velto }
+  convert -size 96x60 gradient:'#2c6099'-'#12325a' -fill '#e8912d' -draw "rectangle 0,40 95,42" \
+    -font $FONT_B -pointsize 12 -fill white -gravity north -annotate +0+8 'Velto' \
+    -font $FONT_C -pointsize 10 -fill '#bcd6ea' -annotate +0+45 "$short" -alpha off -type TrueColor BMP3:"$2"
+}
+
 # name CODE -> display name, from resources/products.def
 name() {
   sed -n "s/^VELTO_PRODUCT(\"$1\", *\"\(.*\)\")[[:space:]]*$/\1/p" "$ROOT/resources/products.def"
@@ -497,5 +520,22 @@ E ESPROPRI expro
 R Sondra network
 K PORTIS crane
 WXP PALMARE handheld
+T
+
+echo "program icons and opening pictures"
+while read -r code dir icon picture; do
+  product_icon "$icon" "$ROOT/medium/$dir/ICO_$code.ico"
+  if [ "$picture" != - ]; then
+    mkdir -p "$ROOT/medium/$dir/Support"
+    opening "$(name "$code")" "$ROOT/medium/$dir/Support/$picture"
+  fi
+done <<'T'
+D TOPOGRAFIA theodolite VL_Cop.Bmp
+F CATASTO parcels VL_Cop.Bmp
+P STRADE road Imm_Ksel.Bmp
+E ESPROPRI expro Imm_E_I.Bmp
+R Sondra network Imm_R_I.Bmp
+K PORTIS crane -
+WXP PALMARE handheld -
 T
 echo "done"

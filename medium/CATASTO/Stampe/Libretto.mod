@@ -1,0 +1,4 @@
+; modello di stampa del libretto
+[Modello]
+Righe=40
+Colonne=8

@@ -1,0 +1,3 @@
+; modello del decreto di esproprio
+[Modello]
+Righe=60

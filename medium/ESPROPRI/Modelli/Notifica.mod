@@ -1,0 +1,3 @@
+; modello della notifica alle ditte
+[Modello]
+Righe=30

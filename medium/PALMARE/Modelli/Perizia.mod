@@ -1,0 +1,3 @@
+; modello della perizia di stima
+[Modello]
+Righe=40

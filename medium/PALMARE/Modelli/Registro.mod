@@ -1,0 +1,3 @@
+; modello del registro di contabilità
+[Modello]
+Righe=50

@@ -1,0 +1,3 @@
+; modello del verbale
+[Modello]
+Righe=40

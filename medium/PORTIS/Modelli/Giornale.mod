@@ -1,0 +1,3 @@
+; modello del giornale dei lavori
+[Modello]
+Righe=50
