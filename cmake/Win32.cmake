@@ -16,12 +16,27 @@ add_library(velto_logic STATIC ${VELTO_LOGIC_SOURCES})
 velto_target_defaults(velto_logic)
 target_link_libraries(velto_logic PUBLIC platform_win32)
 
-# The installer: one static GUI executable with its pictures compiled in.
+# The installer: one static GUI executable with its pictures, manifest, icon and version compiled in.
 file(GLOB RC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.rc)
+set(MANIFEST_RC ${CMAKE_SOURCE_DIR}/resources/manifest.rc)
+file(GLOB PICTURE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*)
+# windres reads these files itself: rebuild the resources when one changes.
+set_property(SOURCE ${MANIFEST_RC} APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/Setup.manifest)
+set_property(SOURCE ${RC_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${PICTURE_FILES})
 add_executable(Setup WIN32 ${CMAKE_SOURCE_DIR}/platform/win32/winmain.cpp ${RC_SOURCES})
 velto_target_defaults(Setup)
 target_link_libraries(Setup PRIVATE velto_logic)
 set_target_properties(Setup PROPERTIES OUTPUT_NAME Setup SUFFIX .exe)
+# Setup.exe is read from a CD at start: it ships without its debug information, which stays beside
+# it in Setup.debug for the analysis of a crash (the executable names it, with a checksum, in its
+# .gnu_debuglink section; gdb and addr2line follow it). The test programs keep their symbols.
+add_custom_command(TARGET Setup POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug Setup.exe Setup.debug
+  COMMAND ${CMAKE_STRIP} --strip-all Setup.exe
+  COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=Setup.debug Setup.exe
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:Setup>
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/Setup.debug
+  VERBATIM)
 
 # GoogleTest from Debian's source package, built with the cross compiler.
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
@@ -30,7 +45,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
 file(GLOB CONFORMANCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/conformance/*.cpp)
-add_executable(conformance_win32 ${CONFORMANCE_SOURCES})
+# The Windows-side tests carry the installer's manifest, so they run with the same common controls.
+add_executable(conformance_win32 ${CONFORMANCE_SOURCES} ${MANIFEST_RC})
 velto_target_defaults(conformance_win32)
 target_compile_definitions(conformance_win32 PRIVATE VELTO_BACKEND_WIN32=1)
 target_link_libraries(conformance_win32 PRIVATE platform_win32 gtest gtest_main)
@@ -39,7 +55,7 @@ add_test(NAME conformance.win32 COMMAND conformance_win32 --gtest_brief=1)
 # Windows-only checks of the logic on the real system (message boxes, helpers, toolkit).
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
 if(WIN_TEST_SOURCES)
-  add_executable(win32_tests ${WIN_TEST_SOURCES})
+  add_executable(win32_tests ${WIN_TEST_SOURCES} ${MANIFEST_RC})
   velto_target_defaults(win32_tests)
   target_link_libraries(win32_tests PRIVATE velto_logic gtest gtest_main)
   add_test(NAME win32 COMMAND win32_tests --gtest_brief=1)
@@ -60,6 +76,7 @@ foreach(src ${E2E_TOOL_SOURCES})
   get_filename_component(n ${src} NAME_WE)
   add_executable(e2e_${n} ${src})
   velto_target_defaults(e2e_${n})
+  target_link_libraries(e2e_${n} PRIVATE version)
   set_target_properties(e2e_${n} PROPERTIES OUTPUT_NAME ${n} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-tools)
 endforeach()
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)

@@ -3,7 +3,7 @@
 # and the DejaVu fonts (Debian: imagemagick, fonts-dejavu-core, fonts-dejavu-extra, python3).
 #
 #   resources/pictures/   pictures compiled into the program: button strip, close button, splash,
-#                         decorations of the main window's empty detail area
+#                         decorations of the main window's empty detail area, the program's icon
 #   medium/ImgCD/Sfondo/  window backgrounds read from the medium
 #   medium/<folder>/      product cover pictures (<code>.bmp, 150 x 200), the programs' icons
 #                         (ICO_<code>.ico, 32 x 32 and 16 x 16) and the opening pictures the
@@ -12,6 +12,7 @@
 # Every bitmap is 24-bit, uncompressed, bottom-up (BMP3). Magenta (255,0,255) marks the pixels that
 # the windows cut away (window regions) or leave transparent (image controls); every magenta edge is
 # hard, and the anti-aliased edges blend into the picture's own colours, never into magenta.
+# The icon (Setup.ico) holds 16, 32 and 48 pixel images, 32-bit with alpha.
 #
 # Palette: navy #0f2a4a / #1b4272, teal #1d8796, orange accent #e8912d, light blue-grey bodies.
 set -euo pipefail
@@ -378,6 +379,49 @@ logo() {
     -stroke none -fill '#ffffff' -draw "circle $((k/2)),$((k*60/100)) $((k/2)),$((k*60/100 + k*5/100))" \
     -filter box -resize ${S}x${S} $out
 }
+# appicon SIZE OUT : the program's icon at one size, drawn 8 times larger and reduced: the family's
+# triangulation point on a teal-to-navy tile with faint contour lines (too fine for 16 pixels, where
+# the ring becomes one white centre)
+appicon() {
+  local S=$1 out=$2 t=$(mktemp -d)
+  local k=$((S * 8))
+  local m=$((k / 32)) r=$((k * 22 / 100)) x1=$((k - k / 32 - 1))
+  local w=$((S >= 32 ? k / 24 : 8))  # dark rim: one pixel at 16, a little more above
+  local tile="roundrectangle $((m + w)),$((m + w)) $((x1 - w)),$((x1 - w)) $((r - w)),$((r - w))"
+  convert -size ${k}x${k} gradient:'#33a9b8'-"$NAVY" $t/body.png
+  if [ "$S" -ge 32 ]; then
+    python3 "$W0/contours.py" $((k / 2)) $((k / 2)) 23 $((S / 10)) 2.2 $t/c.pgm
+    convert $t/c.pgm -filter triangle -resize ${k}x${k}! -evaluate multiply 0.5 $t/c.png
+    convert $t/body.png \( -size ${k}x${k} xc:'#9fd3e0' $t/c.png -alpha off -compose copyopacity -composite \) -compose over -composite $t/body.png
+  fi
+  convert -size ${k}x${k} xc:none -fill "$NAVY_D" -draw "roundrectangle $m,$m $x1,$x1 $r,$r" \
+     \( $t/body.png \( -size ${k}x${k} xc:black -fill white -draw "$tile" \) -alpha off -compose copyopacity -composite \) \
+     -compose over -composite $t/tile.png
+  if [ "$S" -ge 32 ]; then  # light inner edge
+    local g=$((m + w + k / 64))
+    convert $t/tile.png -fill none -stroke 'rgba(255,255,255,0.35)' -strokewidth $((k / 48)) \
+      -draw "roundrectangle $g,$g $((k - 1 - g)),$((k - 1 - g)) $((r - w)),$((r - w))" $t/tile.png
+  fi
+  local cx=$((k / 2)) ty=$((k * 19 / 100)) by=$((k * 79 / 100)) hw=$((k * 34 / 100)) cy=$((k * 59 / 100))
+  convert -size ${k}x${k} xc:none -fill 'rgba(5,20,40,0.55)' \
+     -draw "polygon $cx,$((ty + k / 30)) $((cx + hw)),$((by + k / 30)) $((cx - hw)),$((by + k / 30))" -blur 0x$((k / 40)) $t/sh.png
+  convert $t/tile.png $t/sh.png -compose atop -composite \
+    -fill "$ORANGE" -draw "polygon $cx,$ty $((cx + hw)),$by $((cx - hw)),$by" $t/tile.png
+  if [ "$S" -ge 32 ]; then
+    convert $t/tile.png -fill none -stroke white -strokewidth $((k * 4 / 100)) -draw "circle $cx,$cy $cx,$((cy + k * 11 / 100))" \
+      -stroke none -fill white -draw "circle $cx,$cy $cx,$((cy + k * 4 / 100))" $t/tile.png
+  else
+    convert $t/tile.png -fill white -draw "circle $cx,$cy $cx,$((cy + k * 10 / 100))" $t/tile.png
+  fi
+  convert $t/tile.png -filter box -resize ${S}x${S} +repage "$out"
+  rm -rf $t
+}
+icon() { # OUT
+  local t=$(mktemp -d)
+  for s in 16 32 48; do appicon $s $t/$s.png; done
+  convert $t/16.png $t/32.png $t/48.png "$1"
+  rm -rf $t
+}
 splash() { # OUT
   local out=$1 W=600 H=400 t=$(mktemp -d) TOP=318
   convert -size ${W}x${H} gradient:'#24548a'-'#0c2442' -distort SRT 0 $t/g.png
@@ -500,6 +544,9 @@ closebtn "$SF/sf_pres.bmp" "$PIC/IL_Bt_Chiudi.bmp"
 
 echo "splash"
 splash "$PIC/Splash.bmp"
+
+echo "program icon"
+icon "$PIC/Setup.ico"
 
 echo "decorations of the main window"
 medal "$SF/sf_pres.bmp" 424 236 189 72 theodolite "$PIC/Image7.bmp"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/recycle_path.h"
 #include "platform/shell.h"
 #include "platform/sim/machine.h"
 #include "platform/text_lines.h"
@@ -77,7 +78,9 @@ bool StartCommandLine(const std::string& commandLine) {
 bool DeleteToRecycle(const std::string& path) {
   sim::RecycleCall call{path, false, std::string()};
   ResolvedPath r;
-  if (!sim::detail::InjectedFault(sim::Op::RecycleDelete) && Resolve(path, r) && !r.IsRoot() && HostExists(r.host)) {
+  // The same refusals as the real shell's wrapper: wildcards, roots, paths not named in full.
+  if (plat::detail::IsRecyclablePath(path) && !sim::detail::InjectedFault(sim::Op::RecycleDelete) && Resolve(path, r) &&
+      !r.IsRoot() && HostExists(r.host)) {
     const std::string bin = NewScratchFolder("recycled");
     const std::string destination = bin + "/" + fs::path(r.host).filename().string();
     if (MoveHostItem(r.host, destination)) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/recycle_path.h"
 #include "platform/shell.h"
 #include "platform/win32/dialog_owner.h"
 
@@ -32,10 +33,6 @@ std::vector<wchar_t> Wide(const std::string& text) {
   return wide;
 }
 
-bool IsDriveRoot(const std::string& path) {
-  return (path.size() == 2 || path.size() == 3) && path[1] == ':' && (path.size() == 2 || path[2] == '\\' || path[2] == '/');
-}
-
 }  // namespace
 
 namespace plat {
@@ -58,11 +55,14 @@ bool ShellOpen(const std::string& file, const std::string& verb, const std::stri
 bool StartCommandLine(const std::string& commandLine) { return WinExec(commandLine.c_str(), SW_SHOWNORMAL) > 31; }
 
 bool DeleteToRecycle(const std::string& path) {
-  // The shell would take wildcards as a request to delete everything they match, and a root as
-  // the whole drive: neither is ever meant here.
-  if (path.empty() || path.find_first_of("*?") != std::string::npos || IsDriveRoot(path)) return false;
+  // Wildcards, roots and paths the shell would complete itself (and then delete for good) are refused.
+  if (!detail::IsRecyclablePath(path)) return false;
   if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
-  std::vector<char> from(path.begin(), path.end());
+  // The shell is given the path as the system completes it: backslashes only, no "." or "..".
+  std::vector<char> from(MAX_PATH + 2, '\0');
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, from.data(), nullptr);
+  if (length == 0 || length >= MAX_PATH) return false;
+  from.resize(length);
   from.push_back('\0');
   from.push_back('\0');
   SHFILEOPSTRUCTA operation = {};

@@ -43,7 +43,9 @@ void RegisterFormClass(const std::string& name) {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = name.c_str();
   wc.hCursor = nullptr;  // set per point (WM_SETCURSOR)
-  wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  // The program's first icon (resource 1, the one Explorer shows for the file), else the system's.
+  wc.hIcon = LoadIconA(wc.hInstance, MAKEINTRESOURCEA(1));
+  if (!wc.hIcon) wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
   RegisterClassA(&wc);
   registered.insert(name);
 }

@@ -136,6 +136,28 @@ TEST_F(InfoWindow, LayoutFooterAndFrame) {
   EXPECT_TRUE(w.Lb_Ditta.GetFont().bold);
   EXPECT_EQ(w.Lb_Copyright.GetFont().color, ui::kGray);
 
+  // The edition and the footer are in the window's own font, Verdana 16 px; the list in Verdana
+  // 13 px; all in the window's colour but the grey bottom line.
+  EXPECT_EQ(w.GetFont().face, "Verdana");
+  EXPECT_EQ(w.GetFont().height, w.Scale(16));
+  struct Expected {
+    ui::Label* label;
+    int px;
+    bool bold;
+    ui::Color color;
+  };
+  const Expected fonts[] = {{&w.Lb_NumeroCD, 16, false, w.GetFont().color}, {&w.Lb_Versioni, 13, false, w.GetFont().color},
+                            {&w.Lb_Ditta, 16, true, w.GetFont().color},     {&w.Lb_Indirizzo, 16, false, w.GetFont().color},
+                            {&w.Lb_Web, 16, false, w.GetFont().color},      {&w.Lb_Copyright, 16, false, ui::kGray}};
+  for (const Expected& e : fonts) {
+    const ui::Font& font = e.label->GetFont();
+    EXPECT_EQ(font.face, "Verdana") << e.label->Name();
+    EXPECT_EQ(font.height, w.Scale(e.px)) << e.label->Name();
+    EXPECT_EQ(font.bold, e.bold) << e.label->Name();
+    EXPECT_FALSE(font.italic) << e.label->Name();
+    EXPECT_EQ(font.color, e.color) << e.label->Name();
+  }
+
   // Chiudi: strip pictures 21, and 22 under the pointer.
   EXPECT_EQ(w.Img_Chiudi.PictureIndex(), 21);
   ui::sim::MoveTo(w, w.Img_Chiudi.Left() + 10, w.Img_Chiudi.Top() + 10);

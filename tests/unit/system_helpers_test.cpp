@@ -1,6 +1,8 @@
 // System helpers on the simulated machine: what each message box asks for, the folder picker,
 // the recycle bin, archive copies, the first fixed drive.
 #include "common/system_helpers.h"
+#include "platform/files.h"
+#include "platform/recycle_path.h"
 #include "platform/sim/sim.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,38 @@ TEST_F(SystemHelpersTest, RecycleBin) {
   ASSERT_TRUE(sim::WriteFileBytes(limit, "x"));
   EXPECT_TRUE(DeleteToRecycleBin(limit));
   EXPECT_FALSE(plat::FileExists(limit));
+}
+
+// With no fixed drive the destination page proposes a relative program folder; a reinstallation
+// then asks to recycle it. The shell would delete such a path for good: it is refused.
+TEST_F(SystemHelpersTest, RecycleBinRefusesAFolderNotNamedInFull) {
+  sim::MapTempDrive('C');
+  ASSERT_TRUE(sim::WriteFileBytes("C:\\Velto\\Strade\\Strade.exe", "MZ"));
+  ASSERT_TRUE(plat::SetCurrentDirectory("C:\\"));
+  ASSERT_TRUE(plat::DirectoryExists("Velto\\Strade"));
+  for (const char* path : {"Velto\\Strade", "C:Velto\\Strade", "\\Velto\\Strade", "C:\\Velto\\Strade\\..\\.."})
+    EXPECT_FALSE(DeleteToRecycleBin(path)) << path;
+  EXPECT_TRUE(plat::FileExists("C:\\Velto\\Strade\\Strade.exe"));
+  EXPECT_TRUE(DeleteToRecycleBin("C:\\Velto\\Strade"));
+}
+
+TEST(RecyclePath, OnlyDriveAndSharePathsBelowTheirRoot) {
+  const struct {
+    const char* path;
+    bool taken;
+  } cases[] = {
+      {"C:\\Velto", true}, {"c:/Velto/Dati", true}, {"Z:\\a b\\c.txt", true}, {"C:\\..\\Velto", true},
+      {"C:\\Velto\\Dati\\..", true}, {"C:\\.\\Velto\\", true}, {"\\\\server\\share\\Velto", true},
+      {"//server/share/Velto/Dati", true}, {"\\\\server\\share\\..\\Velto", true},
+      {"", false}, {"Velto", false}, {".\\Velto", false}, {"..\\Velto", false}, {"C:Velto", false}, {"\\Velto", false},
+      {"/Velto", false}, {"1:\\Velto", false}, {"C:", false}, {"C:\\", false}, {"C:\\\\", false}, {"C:\\.", false},
+      {"C:\\...", false}, {"C:\\ .", false}, {"C:\\Velto\\..", false}, {"C:\\Velto\\..\\..\\..", false},
+      {"C:\\Velto\\*.exe", false}, {"C:\\Velt?", false}, {"\\\\", false}, {"\\\\server", false},
+      {"\\\\server\\", false}, {"\\\\server\\share", false}, {"\\\\server\\share\\", false},
+      {"\\\\server\\\\Velto", false}, {"\\\\server\\share\\Velto\\..", false},
+      {"\\\\?\\C:\\Velto", false}, {"\\\\.\\C:\\Velto", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::detail::IsRecyclablePath(c.path), c.taken) << "\"" << c.path << "\"";
 }
 
 TEST_F(SystemHelpersTest, CopyFileArchive) {
