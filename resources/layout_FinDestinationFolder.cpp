@@ -1,6 +1,7 @@
 // The destination page. Only the titles and the waiting message show while the page searches;
 // the list, the operation and the folder controls appear by what the search found. The windowed
-// controls are listed in their tab order.
+// controls are listed in their tab order. The word-wrapped texts have fixed sizes that hold all
+// their lines (the waiting message takes two).
 #include "resources/layouts.h"
 
 extern const char kLayoutFinDestinationFolder[] = R"LAYOUT(
@@ -8,10 +9,10 @@ form FinDestinationFolder class=TFinDestinationFolder caption="Directory" width=
 image SplashImage left=0 top=0 width=986 height=740 stretch tag=1
 label Lb_Titolo left=34 top=10 caption="Installazione di" font=Verdana px=17 bold color=black tag=2
 label Lb_Titolo2 left=246 top=63 width=710 height=22 fixed caption="RICERCA DI PRECEDENTI INSTALLAZIONI" font=Verdana px=20 bold color=navy
-label Lb_Messaggio left=246 top=94 width=715 height=20 wordwrap caption="Attendere, è in corso la ricerca di precedenti installazioni del programma" font=Verdana px=17 bold color=navy
-label Lb_Msg1 left=246 top=128 width=715 height=41 wordwrap caption="Nel caso si voglia aggiornare o reinstallare una delleversioni presenti nell'elenco, selezionare la riga della tabella corrispondente" font=Verdana px=17 color=black hidden
+label Lb_Messaggio left=246 top=94 width=715 height=44 fixed wordwrap caption="Attendere, è in corso la ricerca di precedenti installazioni del programma" font=Verdana px=17 bold color=navy
+label Lb_Msg1 left=246 top=128 width=715 height=41 fixed wordwrap caption="Nel caso si voglia aggiornare o reinstallare una delleversioni presenti nell'elenco, selezionare la riga della tabella corrispondente" font=Verdana px=17 color=black hidden
 label Lb_Msg2 left=246 top=300 width=218 height=21 caption="Operazione da eseguire" font=Verdana px=17 bold color=navy hidden
-label Lb_Msg4 left=271 top=399 width=690 height=60 wordwrap caption="ATTENZIONE: reinstallando la versione esistente, verranno eliminati tutti i file per effettuare una nuova installazione. Per non perdere i dati, si consiglia di effettuare una copia di salvataggio della cartella dei lavori." font=Verdana px=15 color=maroon disabled hidden
+label Lb_Msg4 left=271 top=399 width=690 height=60 fixed wordwrap caption="ATTENZIONE: reinstallando la versione esistente, verranno eliminati tutti i file per effettuare una nuova installazione. Per non perdere i dati, si consiglia di effettuare una copia di salvataggio della cartella dei lavori." font=Verdana px=15 color=maroon disabled hidden
 label Lb_DirProg left=246 top=482 caption="Percorso di installazione del programma" font=Verdana px=17 bold color=navy hidden
 label Lb_DirDati left=246 top=546 caption="Percorso di installazione dell'archivio dei dati del programma" font=Verdana px=17 bold color=navy hidden
 edit TE_DirProgramma left=246 top=507 width=602 height=24 font=Verdana px=15 color=black hidden

@@ -221,6 +221,25 @@ TEST_F(DestinationPage, FolderRules) {
 
 // ---- Evaluation ------------------------------------------------------------------------------------------
 
+TEST_F(DestinationPage, EveryTextHasRoomInsideThePage) {
+  // Word-wrapped texts keep their designed width (715 design pixels: 572 here) and stay inside.
+  Install("C:\\Velto\\Topografia");
+  ::sim::ExpectMessageBox(plat::kIdNo);
+  TFinDestinationFolder& page = Open();
+  EXPECT_EQ(page.Lb_Messaggio.Width(), 572);
+  EXPECT_EQ(page.Lb_Msg1.Width(), 572);
+  EXPECT_EQ(page.Lb_Msg4.Width(), 552);
+  for (ui::Component* c : page.Components()) {
+    auto* label = dynamic_cast<ui::Label*>(c);
+    if (!label || label->Caption().empty()) continue;
+    EXPECT_GT(label->Width(), 0) << label->Name();
+    EXPECT_GT(label->Height(), 0) << label->Name();
+    EXPECT_LE(label->Left() + label->Width(), page.Width()) << label->Name();
+    EXPECT_LE(label->Top() + label->Height(), page.Height()) << label->Name();
+  }
+}
+
+
 TEST_F(DestinationPage, WaitsWithTheSearchTitleWhileFadingIn) {
   ASSERT_TRUE(OpenDestinationPage(state));
   TFinDestinationFolder& page = *FinDestinationFolder;

@@ -123,6 +123,12 @@ TEST_F(LicencePage, OpensWithTheAgreementAndNextDisabled) {
   EXPECT_EQ(page.Img_Avanti.PictureIndex(), 8);
   EXPECT_EQ(page.Img_Annulla.PictureIndex(), 1);
   EXPECT_EQ(page.Img_Stampa.PictureIndex(), 5);
+  for (ui::Component* c : page.Components()) {
+    if (c->Kind() == ui::ComponentKind::Timer || c->Kind() == ui::ComponentKind::Translator) continue;
+    EXPECT_GT(c->Width(), 0) << c->Name();
+    EXPECT_LE(c->Left() + c->Width(), page.Width()) << c->Name();
+    EXPECT_LE(c->Top() + c->Height(), page.Height()) << c->Name();
+  }
   // Faded in like every window, to full opacity.
   const std::vector<int> alphas = ui::sim::AlphaValues("FinAccettaLicenza");
   ASSERT_FALSE(alphas.empty());
