@@ -123,6 +123,7 @@ destination=$(e2e_wait_window "$destination_title" 10) || fail "Next did not ope
 text=$(e2e_dialog_text 'Aggiornamento' 15)
 check "the earlier installation on E: is found and the update offered (got '$text')" \
   test "$text" = "É stata trovata una precedente installazione del programma:|procedere con l\`aggiornamento?"
+[ -n "$destination" ] && shot_window "$destination" wizard-update-question >/dev/null
 e2e_key n; sleep 1
 if [ -n "$destination" ]; then
   got=$(fields 'Directory')
