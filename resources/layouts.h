@@ -5,3 +5,8 @@
 extern const char kLayoutFinApertura[];
 extern const char kLayoutFinVUVAMain[];
 extern const char kLayoutFinInfo[];
+extern const char kLayoutFinAccettaLicenza[];
+extern const char kLayoutFinDestinationFolder[];
+
+// The licence agreement: its lines separated by "\n", without a line end after the last one.
+extern const char kLicenceAgreement[];

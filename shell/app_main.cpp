@@ -6,6 +6,7 @@
 
 #include "shell/installer_state.h"
 #include "shell/splash.h"
+#include "wizard/wizard_hooks.h"
 
 const char* const kApplicationTitle = "Installazione prodotti";
 
@@ -36,6 +37,7 @@ int AppMain() {
   if (FindWindowByText(kApplicationTitle, "")) return 0;
 
   ui::InitApplication();
+  ConnectWizardPages();
   InstallerState state;
   int exitCode = 0;
   TFinApertura* splash = nullptr;

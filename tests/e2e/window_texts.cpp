@@ -1,0 +1,57 @@
+// Writes the texts of the edit boxes of the visible top-level window with a given title, one per
+// line in their order, as the end-to-end tests' way to read what a page's fields hold:
+//   window_texts.exe TITLE OUTFILE
+// Exit code 0 when the window was found, 1 otherwise. The texts are in the ANSI code page.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Search {
+  std::string title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK Visit(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  char title[256] = {};
+  GetWindowTextA(w, title, sizeof title);
+  if (IsWindowVisible(w) && s->title == title) {
+    s->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectEdit(HWND w, LPARAM p) {
+  auto* text = reinterpret_cast<std::string*>(p);
+  char cls[64] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  const LONG style = GetWindowLongA(w, GWL_STYLE);
+  if (lstrcmpiA(cls, "Edit") == 0 && !(style & ES_MULTILINE)) {
+    char buf[1024] = {};
+    SendMessageA(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+    text->append(buf);
+    text->append(IsWindowVisible(w) ? "\n" : " (hidden)\n");
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  Search s;
+  s.title = argv[1];
+  EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
+  if (!s.found) return 1;
+  std::string text;
+  EnumChildWindows(s.found, CollectEdit, reinterpret_cast<LPARAM>(&text));
+  FILE* f = std::fopen(argv[2], "wb");
+  if (!f) return 2;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return 0;
+}
