@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
+
 // <windows.h> maps this name to its ANSI function; the platform's own must keep its name.
 #ifdef SetCurrentDirectory
 #undef SetCurrentDirectory
@@ -57,7 +59,7 @@ std::vector<DirEntry> ListDirectory(const std::string& pattern);
 // A text file as lines (CR LF, LF or CR ends, none kept). false when the file cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // CR LF after each line. Fails on a read-only file. When the write fails, a file the call created
-// is removed again; an existing one may be left cut short.
+// is removed again; an existing one may be left partly written.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 bool SetCurrentDirectory(const std::string& path);
 std::string CurrentDirectory();

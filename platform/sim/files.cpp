@@ -162,7 +162,7 @@ bool MoveOrRename(const std::string& source, const std::string& target) {
   if (caseOnly) destination = HostParent(to.host) + "/" + to.parts.back();
   if (folder) {
     if (from.drive != to.drive) return Fail(kErrNotSameDevice);
-    if (IsInside(destination, from.host)) return Fail(kErrSharingViolation);
+    if (IsInside(destination, from.host)) return Fail(kErrInvalidParameter);
     // Windows does not rename a folder while a file in it is open.
     if (TreeHasHeld(from.host)) return Fail(kErrAccessDenied);
   }
