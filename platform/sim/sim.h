@@ -55,8 +55,9 @@ namespace sim {
 // ---- The machine as a whole --------------------------------------------------------------------
 
 // A fresh machine: no drives, an empty registry, default special folders, module "C:\Setup.exe",
-// current directory "C:\", no dialog script, no records, no faults. Folders made by MapTempDrive are
-// deleted. Scripted dialogs that were never shown are reported to the failure handler first.
+// current directory "C:\", no dialog script, no records, no faults or call counts, no file held
+// open. Folders made by MapTempDrive are deleted. Scripted dialogs that were never shown are
+// reported to the failure handler first.
 void Reset();
 
 // Where the simulation reports a test's misuse (see above). The default prints and aborts. Reset
