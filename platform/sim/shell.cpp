@@ -47,7 +47,7 @@ bool MoveHostItem(const std::string& from, const std::string& to) {
 // The item exists and may go to the recycle bin; otherwise the reason is recorded.
 bool RecyclableItem(const std::string& path, ResolvedPath& r) {
   if (!Resolve(path, r)) return Fail(r.failure);
-  if (r.IsRoot()) return Fail(kErrAccessDenied);
+  if (r.IsRoot()) return Fail(kErrInvalidParameter);  // never a whole drive
   if (!HostExists(r.host)) return Fail(MissingCode(r));
   if (TreeHasHeld(r.host)) return Fail(kErrSharingViolation);
   return true;
