@@ -227,6 +227,11 @@ TEST_F(Failures, WhatFitsNoOtherReasonIsOther) {
       {"a folder moved into itself", [&] { return plat::MoveOrRename(folder_, folder_ + "\\sotto\\giù"); }},
       {"a file deleted as a tree", [&] { return plat::DeleteTree(file_); }},
       {"a name Windows does not allow", [&] { return plat::CopyOneFile(file_, InScratch("a?b.txt"), false); }},
+      {"a registry path with a leading backslash",
+       [&] {
+         plat::RegKey key;
+         return plat::RegOpenKey(plat::RegRoot::CurrentUser, std::string("\\") + conf::kRegTestKey, false, key);
+       }},
       {"a number read as a text",
        [&] {
          plat::RegKey key;
