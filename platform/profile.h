@@ -1,7 +1,10 @@
-// Profile (INI) files with the semantics of the Windows private-profile functions.
+// Profile (INI) files with the semantics of the Windows private-profile functions. Writes and deletes
+// record why they failed in plat::LastFailure (platform/error.h).
 #pragma once
 #include <string>
 #include <vector>
+
+#include "platform/error.h"
 
 // `file` is always a full path. Section and key names compare without regard to ASCII case and
 // blanks around them; of duplicates the first counts. A value loses its blanks and one pair of

@@ -1,7 +1,11 @@
-// Registry: keys are opened, never created, and closed by the caller.
+// Registry: keys are opened, never created, and closed by the caller. Every call but RegCloseKey
+// records why it failed in plat::LastFailure (platform/error.h): a missing key or value is "not
+// found", a write through a key opened for reading "access denied", a value of the other type "other".
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "platform/error.h"
 
 // <windows.h> maps this name to its ANSI function; the platform's own must keep its name.
 #ifdef RegOpenKey

@@ -1,6 +1,9 @@
-// Shell services: special folders, starting programs, the recycle bin, shell links.
+// Shell services: special folders, starting programs, the recycle bin, shell links. Opening,
+// starting, recycling and writing links record why they failed in plat::LastFailure (platform/error.h).
 #pragma once
 #include <string>
+
+#include "platform/error.h"
 
 namespace plat {
 

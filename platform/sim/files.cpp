@@ -9,6 +9,8 @@
 
 namespace fs = std::filesystem;
 using namespace sim::detail;
+using namespace plat::detail;
+using plat::faults::Op;
 
 namespace {
 
@@ -26,10 +28,26 @@ bool SameHostFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec);
 }
 
-bool CopyHostFile(const std::string& from, const std::string& to) {
-  std::error_code ec;
+bool CopyHostFile(const std::string& from, const std::string& to, std::error_code& ec) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   return !ec;
+}
+
+// Deletes everything in a folder but held files and the folders that hold them.
+void RemoveAllButHeld(const std::string& host) {
+  if (!HostIsDir(host)) {
+    if (IsHeld(host)) return;
+    ForgetAttributes(host);
+    std::error_code ec;
+    fs::remove(host, ec);
+    return;
+  }
+  for (const std::string& name : HostNames(host)) RemoveAllButHeld(host + "/" + name);
+  if (HostNames(host).empty()) {
+    ForgetAttributes(host);
+    std::error_code ec;
+    fs::remove(host, ec);
+  }
 }
 
 bool IsInside(const std::string& host, const std::string& folder) {
@@ -93,83 +111,154 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool CreateOneDirectory(const std::string& path) {
-  if (InjectedFault(sim::Op::CreateDirectory)) return false;
+  if (InjectedFault(Op::CreateFolder)) return false;
   ResolvedPath r;
-  if (!Resolve(path, r) || HostExists(r.host) || !ParentExists(r)) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (HostExists(r.host)) return Fail(kErrAlreadyExists);
+  if (!ParentExists(r)) return Fail(kErrPathNotFound);
   std::error_code ec;
-  return fs::create_directory(r.host, ec) && !ec;
+  if (!fs::create_directory(r.host, ec) || ec) return Fail(ec ? HostErrorCode(ec) : kErrAlreadyExists);
+  return Succeed();
 }
 
 bool CopyOneFile(const std::string& source, const std::string& target, bool keepExisting) {
-  if (InjectedFault(sim::Op::CopyFile)) return false;
+  if (InjectedFault(Op::Copy)) return false;
   ResolvedPath from, to;
-  if (!ResolveExisting(source, from) || !HostIsFile(from.host)) return false;
-  if (!Resolve(target, to) || to.trailingSeparator || !ParentExists(to)) return false;
+  // The source is opened first, then the target, as the system does.
+  if (!Resolve(source, from)) return Fail(from.failure);
+  if (!ResolveExisting(source, from)) return Fail(MissingCode(from));
+  if (!HostIsFile(from.host)) return Fail(kErrAccessDenied);
+  if (IsHeld(from.host)) return Fail(kErrSharingViolation);
+  if (!Resolve(target, to)) return Fail(to.failure);
+  if (to.trailingSeparator) return Fail(kErrInvalidName);
+  if (!ParentExists(to)) return Fail(kErrPathNotFound);
   if (HostExists(to.host)) {
-    if (keepExisting || !HostIsFile(to.host) || SameHostFile(from.host, to.host)) return false;
-    if (AttributesOf(to.host) & (kAttrReadOnly | kAttrHidden)) return false;
+    if (keepExisting) return Fail(kErrFileExists);
+    if (!HostIsFile(to.host)) return Fail(kErrAccessDenied);
+    if (SameHostFile(from.host, to.host)) return Fail(kErrSharingViolation);
+    if (AttributesOf(to.host) & (kAttrReadOnly | kAttrHidden)) return Fail(kErrAccessDenied);
+    if (IsHeld(to.host)) return Fail(kErrSharingViolation);
   }
   const unsigned attributes = AttributesOf(from.host);
-  if (!CopyHostFile(from.host, to.host)) return false;
+  std::error_code ec;
+  if (!CopyHostFile(from.host, to.host, ec)) return Fail(HostErrorCode(ec));
   SetAttributesOf(to.host, (attributes & ~kAttrNormal) | kAttrArchive);
-  return true;
+  return Succeed();
 }
 
 bool MoveOrRename(const std::string& source, const std::string& target) {
-  if (InjectedFault(sim::Op::MoveOrRename)) return false;
+  if (InjectedFault(Op::Move)) return false;
   ResolvedPath from, to;
-  if (!ResolveExisting(source, from) || from.IsRoot() || !Resolve(target, to) || !ParentExists(to)) return false;
+  if (!Resolve(source, from)) return Fail(from.failure);
+  if (!ResolveExisting(source, from)) return Fail(MissingCode(from));
+  if (from.IsRoot()) return Fail(kErrAccessDenied);
+  if (!Resolve(target, to)) return Fail(to.failure);
+  if (!ParentExists(to)) return Fail(kErrPathNotFound);
+  const bool folder = HostIsDir(from.host);
+  if (!folder && IsHeld(from.host)) return Fail(kErrSharingViolation);
   const bool caseOnly = HostExists(to.host) && SameHostFile(from.host, to.host) && from.drive == to.drive;
-  if (HostExists(to.host) && !caseOnly) return false;
+  if (HostExists(to.host) && !caseOnly) return Fail(kErrAlreadyExists);
   std::string destination = to.host;
   if (caseOnly) destination = HostParent(to.host) + "/" + to.parts.back();
-  const bool folder = HostIsDir(from.host);
-  if (folder && (IsInside(destination, from.host) || from.drive != to.drive)) return false;
+  if (folder) {
+    if (from.drive != to.drive) return Fail(kErrNotSameDevice);
+    if (IsInside(destination, from.host)) return Fail(kErrInvalidParameter);
+    // Windows does not rename a folder while a file in it is open.
+    if (TreeHasHeld(from.host)) return Fail(kErrAccessDenied);
+  }
   std::error_code ec;
   fs::rename(from.host, destination, ec);  // the attributes go with the file
-  if (!ec) return true;
-  if (folder) return false;
+  if (!ec) return Succeed();
+  if (folder) return Fail(HostErrorCode(ec));
   // Another host file system: copy, then delete.
   const unsigned attributes = AttributesOf(from.host);
-  if (!CopyHostFile(from.host, destination)) return false;
+  if (!CopyHostFile(from.host, destination, ec)) return Fail(HostErrorCode(ec));
   SetAttributesOf(destination, attributes);
   ForgetAttributes(from.host);
   fs::remove(from.host, ec);
-  return true;
+  return Succeed();
+}
+
+bool MoveReplacing(const std::string& source, const std::string& target) {
+  if (InjectedFault(Op::Move)) return false;
+  ResolvedPath from, to;
+  if (!Resolve(source, from)) return Fail(from.failure);
+  if (!ResolveExisting(source, from)) return Fail(MissingCode(from));
+  if (!HostIsFile(from.host)) return Fail(kErrAccessDenied);
+  if (IsHeld(from.host)) return Fail(kErrSharingViolation);
+  if (!Resolve(target, to)) return Fail(to.failure);
+  if (to.trailingSeparator) return Fail(kErrInvalidName);
+  if (from.drive != to.drive) return Fail(kErrNotSameDevice);
+  if (!ParentExists(to)) return Fail(kErrPathNotFound);
+  std::string destination = to.host;
+  if (HostExists(to.host)) {
+    if (SameHostFile(from.host, to.host)) {
+      destination = HostParent(to.host) + "/" + to.parts.back();  // at most the case changes
+    } else {
+      if (!HostIsFile(to.host)) return Fail(kErrAccessDenied);
+      if (AttributesOf(to.host) & (kAttrReadOnly | kAttrHidden)) return Fail(kErrAccessDenied);
+      if (IsHeld(to.host)) return Fail(kErrAccessDenied);  // an open file is not replaced
+      ForgetAttributes(to.host);
+    }
+  }
+  std::error_code ec;
+  fs::rename(from.host, destination, ec);
+  return ec ? Fail(HostErrorCode(ec)) : Succeed();
 }
 
 bool DeleteOneFile(const std::string& path) {
-  if (InjectedFault(sim::Op::DeleteFile)) return false;
+  if (InjectedFault(Op::Delete)) return false;
   ResolvedPath r;
-  if (!ResolveExisting(path, r) || !HostIsFile(r.host)) return false;
-  if (AttributesOf(r.host) & kAttrReadOnly) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (!ResolveExisting(path, r)) return Fail(MissingCode(r));
+  if (!HostIsFile(r.host)) return Fail(kErrAccessDenied);
+  if (AttributesOf(r.host) & kAttrReadOnly) return Fail(kErrAccessDenied);
+  if (IsHeld(r.host)) return Fail(kErrSharingViolation);
   ForgetAttributes(r.host);
   std::error_code ec;
-  return fs::remove(r.host, ec);
+  return fs::remove(r.host, ec) ? Succeed() : Fail(HostErrorCode(ec));
 }
 
 bool DeleteTree(const std::string& path) {
-  if (InjectedFault(sim::Op::DeleteTree)) return false;
+  if (InjectedFault(Op::DeleteTree)) return false;
   ResolvedPath r;
-  if (!ResolveExisting(path, r) || r.IsRoot() || !HostIsDir(r.host)) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (!ResolveExisting(path, r)) return Fail(MissingCode(r));
+  if (r.IsRoot()) return Fail(kErrAccessDenied);
+  if (!HostIsDir(r.host)) return Fail(kErrDirectory);
+  if (TreeHasHeld(r.host)) {
+    // Like the system: everything else goes, the held files and the folders holding them stay.
+    RemoveAllButHeld(r.host);
+    return Fail(kErrSharingViolation);
+  }
   ForgetAttributesTree(r.host);
   std::error_code ec;
   fs::remove_all(r.host, ec);
-  return !ec && !HostExists(r.host);
+  if (ec || HostExists(r.host)) return Fail(ec ? HostErrorCode(ec) : kErrDirNotEmpty);
+  return Succeed();
 }
 
 long GetAttributes(const std::string& path) {
   ResolvedPath r;
-  if (!ResolveExisting(path, r)) return kInvalidAttributes;
+  if (!Resolve(path, r)) {
+    Fail(r.failure);
+    return kInvalidAttributes;
+  }
+  if (!ResolveExisting(path, r)) {
+    Fail(MissingCode(r));
+    return kInvalidAttributes;
+  }
+  Succeed();
   return static_cast<long>(AttributesOf(r.host));
 }
 
 bool SetAttributes(const std::string& path, unsigned attributes) {
-  if (InjectedFault(sim::Op::SetAttributes)) return false;
+  if (InjectedFault(Op::SetAttributes)) return false;
   ResolvedPath r;
-  if (!ResolveExisting(path, r)) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (!ResolveExisting(path, r)) return Fail(MissingCode(r));
   SetAttributesOf(r.host, attributes & ~(kAttrDirectory | kAttrNormal));
-  return true;
+  return Succeed();
 }
 
 DriveType DriveTypeOf(const std::string& root) {
@@ -184,9 +273,24 @@ std::vector<DirEntry> ListDirectory(const std::string& pattern) {
   const std::size_t split = pattern.find_last_of("\\/");
   std::string folder = split == std::string::npos ? std::string(".") : pattern.substr(0, split + 1);
   const std::string mask = split == std::string::npos ? pattern : pattern.substr(split + 1);
-  if (split == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') return entries;
+  if (split == std::string::npos && pattern.size() >= 2 && pattern[1] == ':') {
+    Fail(kErrFileNotFound);  // "C:x" style: nothing this program asks for
+    return entries;
+  }
   ResolvedPath r;
-  if (mask.empty() || !Resolve(folder, r) || !HostIsDir(r.host)) return entries;
+  if (mask.empty()) {
+    Fail(kErrInvalidName);
+    return entries;
+  }
+  if (!Resolve(folder, r)) {
+    Fail(r.failure);
+    return entries;
+  }
+  if (!HostIsDir(r.host)) {
+    Fail(kErrPathNotFound);
+    return entries;
+  }
+  Succeed();
   if (!r.IsRoot()) {
     for (const char* dots : {".", ".."}) {
       if (WildcardMatch(mask, dots)) entries.push_back(DirEntry{dots, kAttrDirectory});
@@ -209,27 +313,44 @@ std::vector<DirEntry> ListDirectory(const std::string& pattern) {
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  if (InjectedFault(sim::Op::ReadLines)) return false;
+  if (InjectedFault(Op::ReadLines)) return false;
   ResolvedPath r;
   std::string bytes;
-  if (!ResolveExisting(path, r) || !HostReadAll(r.host, bytes)) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (!ResolveExisting(path, r)) return Fail(MissingCode(r));
+  if (!HostIsFile(r.host)) return Fail(kErrAccessDenied);
+  if (IsHeld(r.host)) return Fail(kErrSharingViolation);
+  if (!HostReadAll(r.host, bytes)) return Fail(kErrGenFailure);
   lines = detail::SplitTextLines(bytes);
-  return true;
+  return Succeed();
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (InjectedFault(sim::Op::WriteLines)) return false;
+  if (InjectedFault(Op::Write)) return false;
   ResolvedPath r;
-  if (!Resolve(path, r) || r.trailingSeparator || !ParentExists(r)) return false;
-  if (HostExists(r.host) && (!HostIsFile(r.host) || (AttributesOf(r.host) & kAttrReadOnly))) return false;
-  return HostWriteAll(r.host, detail::JoinTextLines(lines));
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (r.trailingSeparator) return Fail(kErrInvalidName);
+  if (!ParentExists(r)) return Fail(kErrPathNotFound);
+  if (HostExists(r.host)) {
+    if (!HostIsFile(r.host) || (AttributesOf(r.host) & kAttrReadOnly)) return Fail(kErrAccessDenied);
+    if (IsHeld(r.host)) return Fail(kErrSharingViolation);
+  }
+  const bool existed = HostExists(r.host);
+  std::error_code ec;
+  if (!HostWriteAll(r.host, detail::JoinTextLines(lines), ec)) {
+    if (!existed) fs::remove(r.host, ec);
+    return Fail(HostErrorCode(ec));
+  }
+  return Succeed();
 }
 
 bool SetCurrentDirectory(const std::string& path) {
   ResolvedPath r;
-  if (!ResolveExisting(path, r) || !HostIsDir(r.host)) return false;
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (!ResolveExisting(path, r)) return Fail(MissingCode(r));
+  if (!HostIsDir(r.host)) return Fail(kErrDirectory);
   sim::detail::M().currentDir = r.WinPath();
-  return true;
+  return Succeed();
 }
 
 std::string CurrentDirectory() { return sim::detail::M().currentDir; }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -117,14 +118,13 @@ void ReportFailure(const std::string& message) {
   handler(message);
 }
 
-bool InjectedFault(Op op) {
-  Machine& m = M();
-  const int index = static_cast<int>(op);
-  const int call = ++m.calls[index];
-  auto& due = m.faults[index];
-  const auto it = std::find(due.begin(), due.end(), call);
-  if (it == due.end()) return false;
-  due.erase(it);
+bool Fail(unsigned long code) {
+  plat::detail::SetLastFailureCode(code);
+  return false;
+}
+
+bool Succeed() {
+  plat::detail::SetSucceeded();
   return true;
 }
 
@@ -177,7 +177,14 @@ bool Resolve(const std::string& winPath, ResolvedPath& out) {
   out = ResolvedPath();
   std::string p = winPath;
   std::replace(p.begin(), p.end(), '/', '\\');
-  if (p.empty() || p.compare(0, 2, "\\\\") == 0) return false;
+  if (p.empty()) {
+    out.failure = plat::detail::kErrPathNotFound;
+    return false;
+  }
+  if (p.compare(0, 2, "\\\\") == 0) {
+    out.failure = plat::detail::kErrBadNetPath;
+    return false;
+  }
   char cwdDrive;
   std::vector<std::string> cwdParts;
   SplitCurrentDir(cwdDrive, cwdParts);
@@ -204,12 +211,18 @@ bool Resolve(const std::string& winPath, ResolvedPath& out) {
     }
     while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();  // as Windows does
     if (part.empty()) continue;
-    if (!ValidComponent(part)) return false;
+    if (!ValidComponent(part)) {
+      out.failure = plat::detail::kErrInvalidName;
+      return false;
+    }
     out.parts.push_back(part);
   }
   out.trailingSeparator = !out.parts.empty() && rest.size() > 0 && rest.back() == '\\';
   const auto drive = M().drives.find(out.drive);
-  if (drive == M().drives.end()) return false;
+  if (drive == M().drives.end()) {
+    out.failure = plat::detail::kErrPathNotFound;
+    return false;
+  }
   std::string host = drive->second.host;
   bool parentExists = true;
   for (const std::string& part : out.parts) {
@@ -230,6 +243,11 @@ bool Resolve(const std::string& winPath, ResolvedPath& out) {
   }
   out.host = host;
   return true;
+}
+
+unsigned long MissingCode(const ResolvedPath& r) {
+  const bool folderThere = r.IsRoot() || HostIsDir(HostParent(r.host));
+  return folderThere ? plat::detail::kErrFileNotFound : plat::detail::kErrPathNotFound;
 }
 
 // ---- Host file system ----
@@ -258,11 +276,22 @@ bool HostReadAll(const std::string& host, std::string& bytes) {
 }
 
 bool HostWriteAll(const std::string& host, const std::string& bytes) {
-  std::ofstream out(host, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  std::error_code ec;
+  return HostWriteAll(host, bytes, ec);
+}
+
+bool HostWriteAll(const std::string& host, const std::string& bytes, std::error_code& ec) {
+  ec.clear();
+  std::FILE* file = std::fopen(host.c_str(), "wb");
+  if (!file) {
+    ec.assign(errno, std::generic_category());
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  const int writeErrno = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) ec.assign(written ? errno : writeErrno, std::generic_category());
+  return written && closed;
 }
 
 std::string HostParent(const std::string& host) { return fs::path(host).parent_path().string(); }
@@ -274,6 +303,34 @@ std::vector<std::string> HostNames(const std::string& hostDir) {
     names.push_back(it->path().filename().string());
   }
   return names;
+}
+
+unsigned long HostErrorCode(int hostErrno) {
+  switch (hostErrno) {
+    case ENOSPC:
+    case EDQUOT:
+      return plat::detail::kErrDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return plat::detail::kErrAccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+      return plat::detail::kErrPathNotFound;
+    case EEXIST:
+      return plat::detail::kErrAlreadyExists;
+    case EBUSY:
+    case ETXTBSY:
+      return plat::detail::kErrSharingViolation;
+    default:
+      return plat::detail::kErrGenFailure;
+  }
+}
+
+unsigned long HostErrorCode(const std::error_code& ec) {
+  return ec.category() == std::generic_category() || ec.category() == std::system_category()
+             ? HostErrorCode(ec.value())
+             : plat::detail::kErrGenFailure;
 }
 
 // ---- Attributes ----
@@ -313,6 +370,26 @@ void ForgetAttributesTree(const std::string& host) {
   ForgetAttributes(host);
 }
 
+// ---- Held files ----
+
+bool IsHeld(const std::string& host) {
+  if (M().held.empty()) return false;
+  bool ok;
+  const auto id = IdentityOf(host, ok);
+  return ok && M().held.count(id) != 0;
+}
+
+bool TreeHasHeld(const std::string& host) {
+  if (M().held.empty()) return false;
+  if (IsHeld(host)) return true;
+  if (!HostIsDir(host)) return false;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsHeld(it->path().string())) return true;
+  }
+  return false;
+}
+
 }  // namespace detail
 
 using namespace detail;
@@ -330,6 +407,7 @@ void Reset() {
   m = Machine();
   ApplyDefaults(m);
   m.failureHandler = handler ? handler : DefaultFailure;
+  plat::faults::Clear();
   TheScratch().Clear();
 }
 
@@ -389,12 +467,21 @@ void SetCurrentDir(const std::string& winPath) {
   M().currentDir = path;
 }
 
-void FailNthCall(Op op, int n) {
-  Machine& m = M();
-  const int index = static_cast<int>(op);
-  m.faults[index].push_back(m.calls[index] + std::max(n, 1));
+bool HoldOpen(const std::string& winPath) {
+  ResolvedPath r;
+  if (!Resolve(winPath, r) || !HostIsFile(r.host)) return false;
+  bool ok;
+  const auto id = IdentityOf(r.host, ok);
+  if (ok) M().held.insert(id);
+  return ok;
 }
 
-int CallCount(Op op) { return M().calls[static_cast<int>(op)]; }
+void Release(const std::string& winPath) {
+  ResolvedPath r;
+  if (!Resolve(winPath, r)) return;
+  bool ok;
+  const auto id = IdentityOf(r.host, ok);
+  if (ok) M().held.erase(id);
+}
 
 }  // namespace sim

@@ -5,10 +5,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "platform/error_detail.h"
+#include "platform/faults.h"
 #include "platform/sim/sim.h"
 
 namespace sim {
@@ -25,12 +29,18 @@ struct ResolvedPath {
   std::vector<std::string> parts;  // components after the root, as the caller spelled them
   std::string host;                // host path, existing components spelled as on disk
   bool trailingSeparator = false;
+  unsigned long failure = 0;       // when the path does not resolve: the Windows error number why
   bool IsRoot() const { return parts.empty(); }
   std::string WinPath() const;  // "C:\A\b", "C:\" for a root
 };
-// Resolves a Windows path against the current directory. false for an unmapped drive, a UNC path or
-// a name with characters Windows does not allow.
+// Resolves a Windows path against the current directory. false for an unmapped drive (path not
+// found), a UNC path (network path not found) or a name with characters Windows does not allow
+// (invalid name); `failure` tells which.
 bool Resolve(const std::string& winPath, ResolvedPath& out);
+
+// The error number Windows gives for a missing file or folder: "file not found" when the folder that
+// would hold it exists, "path not found" when it does not.
+unsigned long MissingCode(const ResolvedPath& r);
 
 // ---- Host file system ----
 bool HostIsFile(const std::string& host);
@@ -38,14 +48,28 @@ bool HostIsDir(const std::string& host);
 bool HostExists(const std::string& host);
 bool HostReadAll(const std::string& host, std::string& bytes);
 bool HostWriteAll(const std::string& host, const std::string& bytes);
+bool HostWriteAll(const std::string& host, const std::string& bytes, std::error_code& ec);
 std::string HostParent(const std::string& host);
 std::vector<std::string> HostNames(const std::string& hostDir);  // entry names, no "." or ".."
+// The Windows error number closest to a host failure (a full disk stays a full disk).
+unsigned long HostErrorCode(const std::error_code& ec);
+unsigned long HostErrorCode(int hostErrno);
 
 // ---- DOS attributes, kept per host file identity ----
 unsigned AttributesOf(const std::string& host);  // the file must exist
 void SetAttributesOf(const std::string& host, unsigned attributes);
 void ForgetAttributes(const std::string& host);      // before the file goes away
 void ForgetAttributesTree(const std::string& host);  // a folder and everything in it
+
+// ---- Files held open by another program ----
+bool IsHeld(const std::string& host);
+bool TreeHasHeld(const std::string& host);  // a held file in the folder or below it
+
+// ---- Outcomes: the thread's last failure ----
+// Records the reason of a Windows error number (or HRESULT) and returns false.
+bool Fail(unsigned long code);
+// Records success and returns true.
+bool Succeed();
 
 // ---- Registry ----
 struct RegValue {
@@ -61,7 +85,6 @@ std::shared_ptr<RegNode> RegFind(const std::shared_ptr<RegNode>& from, const std
 std::shared_ptr<RegNode>& RegRootNode(plat::RegRoot root);
 
 // ---- The machine ----
-constexpr int kOpCount = static_cast<int>(Op::StartProgram) + 1;
 
 struct Drive {
   std::string host;
@@ -97,15 +120,15 @@ struct Machine {
   std::deque<Expectation> script;
   std::vector<DialogRecord> dialogs;
   std::uintptr_t dialogOwner = 0;
-  std::array<int, kOpCount> calls{};
-  std::array<std::vector<int>, kOpCount> faults;  // call numbers that fail
+  std::set<std::pair<std::uint64_t, std::uint64_t>> held;  // files held open, by identity
   std::function<void(const std::string&)> failureHandler;
   int scratchCounter = 0;
 };
 
 Machine& M();
-// Counts a call of the operation; true when the test asked for this call to fail.
-bool InjectedFault(Op op);
+// Counts a call of the operation; true when the test asked for this call to fail, with the reason
+// and its usual Windows error number recorded as the last failure.
+bool InjectedFault(plat::faults::Op op);
 // Reports the test's misuse of the simulation to the failure handler.
 void ReportFailure(const std::string& message);
 // A new empty host folder of the simulation (removed by Reset and at exit).

@@ -50,22 +50,43 @@ const RegValue* FindValue(plat::RegKey key, const std::string& name) {
 }
 
 bool Store(plat::RegKey key, const std::string& name, const RegValue& value) {
-  if (InjectedFault(Op::RegistryWrite)) return false;
+  if (InjectedFault(plat::faults::Op::RegistryWrite)) return false;
   OpenKey* open = Lookup(key);
-  if (!open || !open->writable) return false;
+  if (!open) return Fail(plat::detail::kErrInvalidHandle);
+  if (!open->writable) return Fail(plat::detail::kErrAccessDenied);
   auto& slot = open->node->values[Fold(name)];
   if (slot.first.empty()) slot.first = name;
   slot.second = value;
-  return true;
+  return Succeed();
 }
 
 bool OpenBelow(const std::shared_ptr<RegNode>& from, const std::string& path, bool forWriting, plat::RegKey& key) {
   key.handle = 0;
+  if (!path.empty() && path[0] == '\\') return Fail(plat::detail::kErrBadPathname);
   std::shared_ptr<RegNode> node = RegFind(from, path, false);
-  if (!node) return false;
+  if (!node) return Fail(plat::detail::kErrFileNotFound);
   key.handle = M().nextKeyHandle++;
   M().openKeys[key.handle] = OpenKey{node, forWriting};
-  return true;
+  return Succeed();
+}
+
+// A value of the kind asked for, or the reason there is none.
+const RegValue* ValueToRead(plat::RegKey key, const std::string& name, bool wantString) {
+  if (!Lookup(key)) {
+    Fail(plat::detail::kErrInvalidHandle);
+    return nullptr;
+  }
+  const RegValue* v = FindValue(key, name);
+  if (!v) {
+    Fail(plat::detail::kErrFileNotFound);
+    return nullptr;
+  }
+  if (v->isString != wantString) {
+    Fail(plat::detail::kErrUnsupportedType);
+    return nullptr;
+  }
+  Succeed();
+  return v;
 }
 
 }  // namespace
@@ -132,21 +153,21 @@ bool RegOpenSubKey(RegKey parent, const std::string& path, bool forWriting, RegK
   const sim::detail::OpenKey* open = sim::Lookup(parent);
   if (!open) {
     key.handle = 0;
-    return false;
+    return sim::detail::Fail(plat::detail::kErrInvalidHandle);
   }
   return sim::OpenBelow(open->node, path, forWriting, key);
 }
 
 bool RegReadString(RegKey key, const std::string& name, std::string& value) {
-  const sim::detail::RegValue* v = sim::FindValue(key, name);
-  if (!v || !v->isString) return false;
+  const sim::detail::RegValue* v = sim::ValueToRead(key, name, true);
+  if (!v) return false;
   value = v->text;
   return true;
 }
 
 bool RegReadInt(RegKey key, const std::string& name, std::uint32_t& value) {
-  const sim::detail::RegValue* v = sim::FindValue(key, name);
-  if (!v || v->isString) return false;
+  const sim::detail::RegValue* v = sim::ValueToRead(key, name, false);
+  if (!v) return false;
   value = v->number;
   return true;
 }

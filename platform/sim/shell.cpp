@@ -11,6 +11,7 @@
 
 namespace fs = std::filesystem;
 using namespace sim::detail;
+using namespace plat::detail;
 
 namespace {
 
@@ -44,6 +45,37 @@ bool MoveHostItem(const std::string& from, const std::string& to) {
   return true;
 }
 
+// The item exists and may go to the recycle bin; otherwise the reason is recorded.
+bool RecyclableItem(const std::string& path, ResolvedPath& r) {
+  if (!Resolve(path, r)) return Fail(r.failure);
+  if (r.IsRoot()) return Fail(kErrInvalidParameter);  // never a whole drive
+  if (!HostExists(r.host)) return Fail(MissingCode(r));
+  if (TreeHasHeld(r.host)) return Fail(kErrSharingViolation);
+  return true;
+}
+
+// Why a link cannot be written there, as a Windows error number; 0 when it can.
+unsigned long LinkRefusal(const std::string& linkPath, ResolvedPath& r) {
+  if (!Resolve(linkPath, r)) return r.failure;
+  if (r.IsRoot() || HostIsDir(r.host)) return kErrAccessDenied;
+  if (!HostIsDir(HostParent(r.host))) return kErrPathNotFound;
+  if (HostExists(r.host) && (AttributesOf(r.host) & plat::kAttrReadOnly)) return kErrAccessDenied;
+  if (HostExists(r.host) && IsHeld(r.host)) return kErrSharingViolation;
+  return 0;
+}
+
+bool WriteLink(const ResolvedPath& r, const plat::ShellLink& link) {
+  const std::vector<std::string> lines = {kLinkSignature,
+                                          "Target=" + link.target,
+                                          "Arguments=" + link.arguments,
+                                          "WorkingFolder=" + link.workingFolder,
+                                          "Description=" + link.description,
+                                          "IconFile=" + link.iconFile,
+                                          "IconIndex=" + std::to_string(link.iconIndex)};
+  std::error_code ec;
+  return HostWriteAll(r.host, plat::detail::JoinTextLines(lines), ec) ? Succeed() : Fail(HresultOf(HostErrorCode(ec)));
+}
+
 }  // namespace
 
 namespace plat {
@@ -55,10 +87,11 @@ std::string SpecialFolderPath(SpecialFolder folder) {
 
 bool ShellOpen(const std::string& file, const std::string& verb, const std::string& workingFolder) {
   sim::ShellOpenCall call{file, verb, workingFolder, false};
-  if (!sim::detail::InjectedFault(sim::Op::ShellOpen)) {
+  if (!InjectedFault(plat::faults::Op::ShellOpen)) {
     std::string folder = workingFolder;
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     call.succeeded = IsAbsolute(file) ? Exists(file) : ((!folder.empty() && Exists(folder + file)) || Exists(file));
+    if (call.succeeded) Succeed(); else Fail(kErrFileNotFound);
   }
   M().shellOpens.push_back(call);
   return call.succeeded;
@@ -66,10 +99,11 @@ bool ShellOpen(const std::string& file, const std::string& verb, const std::stri
 
 bool StartCommandLine(const std::string& commandLine) {
   sim::CommandLineCall call{commandLine, false};
-  if (!sim::detail::InjectedFault(sim::Op::StartProgram)) {
+  if (!InjectedFault(plat::faults::Op::StartProgram)) {
     const std::string program = ProgramOf(commandLine);
     const bool located = program.find_first_of("\\/:") != std::string::npos;
     call.succeeded = !program.empty() && (!located || FileExists(program) || FileExists(program + ".exe"));
+    if (call.succeeded) Succeed(); else Fail(kErrFileNotFound);
   }
   M().commandLines.push_back(call);
   return call.succeeded;
@@ -79,13 +113,15 @@ bool DeleteToRecycle(const std::string& path) {
   sim::RecycleCall call{path, false, std::string()};
   ResolvedPath r;
   // The same refusals as the real shell's wrapper: wildcards, roots, paths not named in full.
-  if (plat::detail::IsRecyclablePath(path) && !sim::detail::InjectedFault(sim::Op::RecycleDelete) && Resolve(path, r) &&
-      !r.IsRoot() && HostExists(r.host)) {
+  if (!InjectedFault(plat::faults::Op::Recycle) &&
+      (plat::detail::IsRecyclablePath(path) || Fail(kErrInvalidParameter)) && RecyclableItem(path, r)) {
     const std::string bin = NewScratchFolder("recycled");
     const std::string destination = bin + "/" + fs::path(r.host).filename().string();
     if (MoveHostItem(r.host, destination)) {
-      call.succeeded = true;
+      call.succeeded = Succeed();
       call.hostCopy = destination;
+    } else {
+      Fail(kErrAccessDenied);
     }
   }
   M().recycled.push_back(call);
@@ -95,17 +131,15 @@ bool DeleteToRecycle(const std::string& path) {
 bool CreateShellLink(const std::string& linkPath, const ShellLink& link) {
   sim::ShellLinkCall call{linkPath, link, false};
   ResolvedPath r;
-  if (!sim::detail::InjectedFault(sim::Op::ShellLink) && Resolve(linkPath, r) && !r.IsRoot() &&
-      HostIsDir(HostParent(r.host)) && !HostIsDir(r.host) &&
-      !(HostExists(r.host) && (AttributesOf(r.host) & kAttrReadOnly))) {
-    const std::vector<std::string> lines = {kLinkSignature,
-                                            "Target=" + link.target,
-                                            "Arguments=" + link.arguments,
-                                            "WorkingFolder=" + link.workingFolder,
-                                            "Description=" + link.description,
-                                            "IconFile=" + link.iconFile,
-                                            "IconIndex=" + std::to_string(link.iconIndex)};
-    call.succeeded = HostWriteAll(r.host, detail::JoinTextLines(lines));
+  if (!InjectedFault(plat::faults::Op::ShellLink)) {
+    // The shell reports these as HRESULTs carrying the Windows error number.
+    if (const unsigned long refusal = LinkRefusal(linkPath, r)) {
+      Fail(HresultOf(refusal));
+    } else {
+      call.succeeded = WriteLink(r, link);
+    }
+  } else {
+    Fail(HresultOf(plat::LastFailure().nativeCode));
   }
   M().shellLinks.push_back(call);
   return call.succeeded;

@@ -29,6 +29,10 @@
 // - every drive is writable, a CD-ROM too (as under Wine);
 // - a listing gives "." and ".." first (not in a drive root), then the names in case-insensitive
 //   order; "*.lst" also matches "a.lstx" through the short name such a file has on Windows.
+// - a failed call gives the reason Windows gives in the same situation (plat::LastFailure), with the
+//   Windows error number: a missing file or folder is "not found", a read-only, hidden or folder
+//   target of a copy "access denied", an existing target of a keep-existing copy, a move or a folder
+//   creation "exists", a file held open (HoldOpen) "in use";
 // Names are host bytes: a Windows-1252 name is stored as those bytes. Profile files are named by
 // full paths (a bare name would be looked for in the current directory, not the Windows folder).
 //
@@ -41,6 +45,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -50,8 +55,9 @@ namespace sim {
 // ---- The machine as a whole --------------------------------------------------------------------
 
 // A fresh machine: no drives, an empty registry, default special folders, module "C:\Setup.exe",
-// current directory "C:\", no dialog script, no records, no faults. Folders made by MapTempDrive are
-// deleted. Scripted dialogs that were never shown are reported to the failure handler first.
+// current directory "C:\", no dialog script, no records, no faults or call counts, no file held
+// open. Folders made by MapTempDrive are deleted. Scripted dialogs that were never shown are
+// reported to the failure handler first.
 void Reset();
 
 // Where the simulation reports a test's misuse (see above). The default prints and aborts. Reset
@@ -157,13 +163,24 @@ const std::vector<DialogRecord>& Dialogs();
 
 // ---- Faults --------------------------------------------------------------------------------------
 
+// The operations of plat::faults (platform/faults.h) by their earlier names; both APIs share one plan.
 enum class Op {
   CopyFile, MoveOrRename, DeleteFile, DeleteTree, CreateDirectory, SetAttributes, ReadLines, WriteLines,
   ProfileWrite, RegistryWrite, RecycleDelete, ShellLink, ShellOpen, StartProgram,
 };
-// The n-th call of the operation from now on (1 = the next) fails without changing anything.
-void FailNthCall(Op op, int n = 1);
-// Calls of the operation since Reset, failed ones included.
+// The n-th call of the operation from now on (1 = the next) fails without changing anything, with
+// the reason given (and its usual Windows error number); persistent: that call and every later one.
+void FailNthCall(Op op, int n = 1, plat::Error reason = plat::Error::Other, bool persistent = false);
+// Calls of the operation since Reset (or plat::faults::Clear), failed ones included.
 int CallCount(Op op);
+
+// ---- Files held open by another program --------------------------------------------------------
+
+// Holds an existing file open the way another program does that shares it with nobody: until it is
+// released, reading, writing, copying, moving, renaming or deleting it (or a folder holding it) fails
+// as "in use", and replacing it by a rename is refused; its attributes can still be read and set.
+// false when the file does not exist. Reset releases every file.
+bool HoldOpen(const std::string& winPath);
+void Release(const std::string& winPath);
 
 }  // namespace sim

@@ -1,6 +1,5 @@
 // Profile (INI) files through the system's private-profile functions.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/system_calls.h"
 
 #include <vector>
 
@@ -66,13 +65,19 @@ int ProfileReadInt(const std::string& file, const std::string& section, const st
 
 bool ProfileWriteString(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
-  if (ReadOnly(file)) return false;
-  return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str()) != 0;
+  win32::FaultScope scope(faults::Op::ProfileWrite);
+  if (ReadOnly(file)) return win32::Failed(ERROR_ACCESS_DENIED);
+  return win32::Sys().WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str())
+             ? win32::Succeeded()
+             : win32::FailedLast();
 }
 
 bool ProfileDeleteKey(const std::string& file, const std::string& section, const std::string& key) {
-  if (ReadOnly(file)) return false;
-  return WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str()) != 0;
+  win32::FaultScope scope(faults::Op::ProfileWrite);
+  if (ReadOnly(file)) return win32::Failed(ERROR_ACCESS_DENIED);
+  return win32::Sys().WritePrivateProfileStringA(section.c_str(), key.c_str(), nullptr, file.c_str())
+             ? win32::Succeeded()
+             : win32::FailedLast();
 }
 
 std::vector<std::string> ProfileReadSection(const std::string& file, const std::string& section) {

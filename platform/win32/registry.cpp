@@ -1,13 +1,15 @@
 // Registry through advapi32. Keys are only ever opened; a 32-bit program on 64-bit Windows sees the
 // 32-bit view, like the applications whose keys it reads.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "platform/win32/system_calls.h"
 
 #include <vector>
 
+#include "platform/error_detail.h"
 #include "platform/registry.h"
 
 namespace {
+
+namespace win32 = plat::win32;
 
 HKEY Handle(plat::RegKey key) { return reinterpret_cast<HKEY>(key.handle); }
 
@@ -15,10 +17,13 @@ bool Open(HKEY parent, const std::string& path, bool forWriting, plat::RegKey& k
   key.handle = 0;
   HKEY opened = nullptr;
   const REGSAM access = forWriting ? (KEY_READ | KEY_WRITE) : KEY_READ;
-  if (RegOpenKeyExA(parent, path.c_str(), 0, access, &opened) != ERROR_SUCCESS) return false;
+  const LONG result = RegOpenKeyExA(parent, path.c_str(), 0, access, &opened);
+  if (result != ERROR_SUCCESS) return win32::Failed(static_cast<DWORD>(result));
   key.handle = reinterpret_cast<std::uintptr_t>(opened);
-  return true;
+  return win32::Succeeded();
 }
+
+bool Refused(LONG result) { return win32::Failed(static_cast<DWORD>(result)); }
 
 const char* ValueName(const std::string& name) { return name.empty() ? nullptr : name.c_str(); }
 
@@ -33,56 +38,64 @@ bool RegOpenKey(RegRoot root, const std::string& path, bool forWriting, RegKey& 
 bool RegOpenSubKey(RegKey parent, const std::string& path, bool forWriting, RegKey& key) {
   if (!parent) {
     key.handle = 0;
-    return false;
+    return win32::Failed(ERROR_INVALID_HANDLE);
   }
   return Open(Handle(parent), path, forWriting, key);
 }
 
 bool RegReadString(RegKey key, const std::string& name, std::string& value) {
-  if (!key) return false;
+  if (!key) return win32::Failed(ERROR_INVALID_HANDLE);
   DWORD type = 0, size = 0;
-  if (RegQueryValueExA(Handle(key), ValueName(name), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
+  LONG result = RegQueryValueExA(Handle(key), ValueName(name), nullptr, &type, nullptr, &size);
+  if (result != ERROR_SUCCESS) return Refused(result);
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return win32::Failed(plat::detail::kErrUnsupportedType);
   std::vector<char> buffer(size + 1, '\0');
   for (int attempt = 0; attempt < 4; ++attempt) {
     size = static_cast<DWORD>(buffer.size() - 1);
-    const LONG result =
+    result =
         RegQueryValueExA(Handle(key), ValueName(name), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
     if (result == ERROR_MORE_DATA) {  // changed in between
       buffer.assign(size + 1, '\0');
       continue;
     }
-    if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+    if (result != ERROR_SUCCESS) return Refused(result);
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return win32::Failed(plat::detail::kErrUnsupportedType);
     buffer[size] = '\0';
     value.assign(buffer.data());  // up to the first NUL: the stored text without its terminator
-    return true;
+    return win32::Succeeded();
   }
-  return false;
+  return Refused(ERROR_MORE_DATA);
 }
 
 bool RegReadInt(RegKey key, const std::string& name, std::uint32_t& value) {
-  if (!key) return false;
+  if (!key) return win32::Failed(ERROR_INVALID_HANDLE);
   DWORD type = 0, data = 0, size = sizeof data;
-  if (RegQueryValueExA(Handle(key), ValueName(name), nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
-      ERROR_SUCCESS) {
-    return false;
-  }
-  if (type != REG_DWORD || size != sizeof data) return false;
+  const LONG result =
+      RegQueryValueExA(Handle(key), ValueName(name), nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
+  // A value too large for a number is of another type.
+  if (result == ERROR_MORE_DATA) return win32::Failed(plat::detail::kErrUnsupportedType);
+  if (result != ERROR_SUCCESS) return Refused(result);
+  if (type != REG_DWORD || size != sizeof data) return win32::Failed(plat::detail::kErrUnsupportedType);
   value = data;
-  return true;
+  return win32::Succeeded();
 }
 
 bool RegWriteString(RegKey key, const std::string& name, const std::string& value) {
-  if (!key) return false;
-  return RegSetValueExA(Handle(key), ValueName(name), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                        static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+  win32::FaultScope scope(faults::Op::RegistryWrite);
+  if (!key) return win32::Failed(ERROR_INVALID_HANDLE);
+  const LONG result = win32::Sys().RegSetValueExA(Handle(key), ValueName(name), 0, REG_SZ,
+                                                  reinterpret_cast<const BYTE*>(value.c_str()),
+                                                  static_cast<DWORD>(value.size() + 1));
+  return result == ERROR_SUCCESS ? win32::Succeeded() : Refused(result);
 }
 
 bool RegWriteInt(RegKey key, const std::string& name, std::uint32_t value) {
-  if (!key) return false;
+  win32::FaultScope scope(faults::Op::RegistryWrite);
+  if (!key) return win32::Failed(ERROR_INVALID_HANDLE);
   const DWORD data = value;
-  return RegSetValueExA(Handle(key), ValueName(name), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
-                        sizeof data) == ERROR_SUCCESS;
+  const LONG result = win32::Sys().RegSetValueExA(Handle(key), ValueName(name), 0, REG_DWORD,
+                                                  reinterpret_cast<const BYTE*>(&data), sizeof data);
+  return result == ERROR_SUCCESS ? win32::Succeeded() : Refused(result);
 }
 
 void RegCloseKey(RegKey& key) {

@@ -2,14 +2,19 @@
 
 #if defined(VELTO_BACKEND_SIM)
 
+#include <vector>
+
+#include "platform/faults.h"
 #include "platform/sim/sim.h"
 
 namespace conf {
 namespace {
 const char kScratch[] = "C:\\Temp\\Conformance";
+std::vector<std::string> g_held;
 }
 
 void SetUpMachine() {
+  g_held.clear();
   sim::Reset();
   sim::SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
   sim::MapTempDrive('C', plat::DriveType::Fixed);
@@ -37,6 +42,24 @@ bool RegKeyExistsRaw(const std::string& path) { return sim::RegKeyExists(plat::R
 
 bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) { return sim::ReadShellLink(linkPath, link); }
 
+bool HoldOpen(const std::string& winPath) {
+  if (!sim::HoldOpen(winPath)) return false;
+  g_held.push_back(winPath);
+  return true;
+}
+
+void ReleaseHeld() {
+  for (const std::string& path : g_held) sim::Release(path);
+  g_held.clear();
+}
+
+std::string OtherDriveFolder() {
+  if (plat::DriveTypeOf("E:\\") == plat::DriveType::Absent) sim::MapTempDrive('E', plat::DriveType::Fixed);
+  const std::string folder = "E:\\Conformance";
+  sim::MakeDirs(folder);
+  return folder;
+}
+
 }  // namespace conf
 
 #elif defined(VELTO_BACKEND_WIN32)
@@ -47,13 +70,19 @@ bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) { ret
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <cctype>
 #include <vector>
+
+#include "platform/faults.h"
+#include "platform/win32/system_calls.h"
 
 namespace conf {
 namespace {
 
 std::string g_scratch;
 std::string g_startDir;
+std::string g_otherDrive;
+std::vector<HANDLE> g_held;
 int g_counter = 0;
 
 void RemoveTree(const std::string& path) {
@@ -105,12 +134,18 @@ void SetUpMachine() {
   if (!temp.empty() && temp.back() == '\\') temp.pop_back();
   g_scratch = temp + "\\velto-conf-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++g_counter);
   RemoveTree(g_scratch);
+  plat::faults::Clear();
   ASSERT_TRUE(CreateDirectoryA(g_scratch.c_str(), nullptr)) << g_scratch;
 }
 
 void TearDownMachine() {
+  ReleaseHeld();
+  plat::faults::Clear();
+  plat::win32::RestoreSystemCalls();
   SetCurrentDirectoryA(g_startDir.c_str());
   RemoveTree(g_scratch);
+  if (!g_otherDrive.empty()) RemoveTree(g_otherDrive);
+  g_otherDrive.clear();
   RemoveRegTree(HKEY_CURRENT_USER, kRegTestKey);
 }
 
@@ -182,6 +217,43 @@ bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) {
   }
   if (SUCCEEDED(init)) CoUninitialize();
   return ok;
+}
+
+bool HoldOpen(const std::string& winPath) {
+  HANDLE file = CreateFileA(winPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  g_held.push_back(file);
+  return true;
+}
+
+void ReleaseHeld() {
+  for (HANDLE file : g_held) CloseHandle(file);
+  g_held.clear();
+}
+
+std::string OtherDriveFolder() {
+  // A fixed drive other than the scratch folder's, with a folder for temporary files if it has one
+  // (under Wine, Z: is the host's root and its tmp folder is writable).
+  const char scratchDrive = static_cast<char>(std::toupper(static_cast<unsigned char>(g_scratch[0])));
+  const DWORD drives = GetLogicalDrives();
+  for (int i = 25; i >= 2; --i) {
+    const char letter = static_cast<char>('A' + i);
+    if (!(drives & (1u << i)) || letter == scratchDrive) continue;
+    const std::string root = std::string(1, letter) + ":\\";
+    if (GetDriveTypeA(root.c_str()) != DRIVE_FIXED) continue;
+    for (const std::string& base : {root + "tmp", root + "temp", root.substr(0, 2)}) {
+      if (base.size() > 2 && GetFileAttributesA(base.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+      const std::string folder =
+          base + "\\velto-conf-other-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(g_counter);
+      RemoveTree(folder);
+      if (CreateDirectoryA(folder.c_str(), nullptr)) {
+        g_otherDrive = folder;
+        return folder;
+      }
+    }
+  }
+  return std::string();
 }
 
 }  // namespace conf

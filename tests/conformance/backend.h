@@ -33,6 +33,15 @@ bool RegKeyExistsRaw(const std::string& pathUnderCurrentUser);
 // Reads back a shell link through the system's own means.
 bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link);
 
+// Holds an existing file open the way another program does that shares it with nobody, until
+// ReleaseHeld or the end of the test. false when it cannot be opened.
+bool HoldOpen(const std::string& winPath);
+void ReleaseHeld();
+
+// An empty folder on another drive letter than Scratch() ("E:\...", no trailing backslash), removed
+// after the test; empty when the machine has no other writable drive.
+std::string OtherDriveFolder();
+
 class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override { SetUpMachine(); }

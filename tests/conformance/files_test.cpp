@@ -129,6 +129,86 @@ TEST_F(Files, MoveAndRename) {
   EXPECT_FALSE(plat::MoveOrRename(InScratch("dati_old"), folder));
 }
 
+TEST_F(Files, FoldersMoveWithEverythingInThem) {
+  const std::string top = InScratch("dati");
+  ASSERT_TRUE(plat::CreateOneDirectory(top));
+  ASSERT_TRUE(plat::CreateOneDirectory(top + "\\sotto"));
+  ASSERT_TRUE(plat::CreateOneDirectory(top + "\\sotto\\vuota"));
+  ASSERT_TRUE(WriteRaw(top + "\\a.txt", "a"));
+  ASSERT_TRUE(WriteRaw(top + "\\sotto\\b.txt", "b"));
+  ASSERT_TRUE(plat::SetAttributes(top + "\\a.txt", plat::kAttrReadOnly | plat::kAttrArchive));
+  ASSERT_TRUE(plat::SetAttributes(top + "\\sotto\\b.txt", plat::kAttrHidden | plat::kAttrArchive));
+  ASSERT_TRUE(plat::CreateOneDirectory(InScratch("archivio")));
+  ASSERT_TRUE(plat::MoveOrRename(top, InScratch("archivio\\dati_old")));
+  const std::string moved = InScratch("archivio\\dati_old");
+  EXPECT_FALSE(plat::DirectoryExists(top));
+  EXPECT_EQ(ReadRaw(moved + "\\a.txt"), "a");
+  EXPECT_EQ(ReadRaw(moved + "\\sotto\\b.txt"), "b");
+  EXPECT_TRUE(plat::DirectoryExists(moved + "\\sotto\\vuota"));
+  EXPECT_EQ(DosBits(moved + "\\a.txt"), plat::kAttrReadOnly | plat::kAttrArchive);
+  EXPECT_EQ(DosBits(moved + "\\sotto\\b.txt"), plat::kAttrHidden | plat::kAttrArchive);
+}
+
+TEST_F(Files, OnlyFilesMoveToAnotherDrive) {
+  const std::string other = conf::OtherDriveFolder();
+  ASSERT_FALSE(other.empty()) << "no second drive to move to";
+  const std::string folder = InScratch("dati"), file = InScratch("f.txt");
+  ASSERT_TRUE(plat::CreateOneDirectory(folder));
+  ASSERT_TRUE(WriteRaw(folder + "\\d.txt", "d"));
+  ASSERT_TRUE(WriteRaw(file, "f"));
+  constexpr unsigned long kNotSameDevice = 17;
+  EXPECT_FALSE(plat::MoveOrRename(folder, other + "\\dati"));
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::Other);
+  EXPECT_EQ(plat::LastFailure().nativeCode, kNotSameDevice);
+  EXPECT_EQ(ReadRaw(folder + "\\d.txt"), "d");
+  EXPECT_FALSE(plat::DirectoryExists(other + "\\dati"));
+  // Replacing is a rename in place: never a copy to another drive.
+  EXPECT_FALSE(plat::MoveReplacing(file, other + "\\f.txt"));
+  EXPECT_EQ(plat::LastFailure().nativeCode, kNotSameDevice);
+  EXPECT_EQ(ReadRaw(file), "f");
+  // A file is copied there and deleted here.
+  EXPECT_TRUE(plat::MoveOrRename(file, other + "\\f.txt"));
+  EXPECT_EQ(ReadRaw(other + "\\f.txt"), "f");
+  EXPECT_FALSE(plat::FileExists(file));
+}
+
+TEST_F(Files, MoveReplacingPutsAFinishedCopyInPlace) {
+  const std::string target = InScratch("Prog.exe"), temp = InScratch("Prog.exe.tmp");
+  ASSERT_TRUE(WriteRaw(target, "vecchio"));
+  ASSERT_TRUE(WriteRaw(InScratch("sorgente.exe"), "nuovo"));
+  ASSERT_TRUE(plat::CopyOneFile(InScratch("sorgente.exe"), temp, false));
+  ASSERT_TRUE(plat::SetAttributes(temp, plat::kAttrArchive | plat::kAttrSystem));
+  EXPECT_TRUE(plat::MoveReplacing(temp, target));
+  EXPECT_EQ(ReadRaw(target), "nuovo");
+  EXPECT_FALSE(plat::FileExists(temp));
+  EXPECT_EQ(DosBits(target), plat::kAttrArchive | plat::kAttrSystem);  // the new file's own
+  // A missing target is simply made; a change of case only is no clash.
+  ASSERT_TRUE(WriteRaw(temp, "terzo"));
+  EXPECT_TRUE(plat::MoveReplacing(temp, InScratch("Nuovo.exe")));
+  EXPECT_EQ(ReadRaw(InScratch("Nuovo.exe")), "terzo");
+  EXPECT_TRUE(plat::MoveReplacing(InScratch("Nuovo.exe"), InScratch("NUOVO.EXE")));
+  EXPECT_EQ(ReadRaw(InScratch("nuovo.exe")), "terzo");
+}
+
+TEST_F(Files, MoveReplacingLeavesAReadOnlyOrHiddenTargetAlone) {
+  for (unsigned attributes : {plat::kAttrReadOnly, plat::kAttrHidden}) {
+    const std::string target = InScratch("t" + std::to_string(attributes) + ".dat");
+    const std::string temp = target + ".tmp";
+    ASSERT_TRUE(WriteRaw(target, "vecchio"));
+    ASSERT_TRUE(plat::SetAttributes(target, attributes | plat::kAttrArchive));
+    ASSERT_TRUE(WriteRaw(temp, "nuovo"));
+    EXPECT_FALSE(plat::MoveReplacing(temp, target)) << attributes;
+    EXPECT_EQ(plat::LastFailure().error, plat::Error::AccessDenied) << attributes;
+    EXPECT_EQ(ReadRaw(target), "vecchio") << attributes;
+    EXPECT_EQ(DosBits(target), attributes | plat::kAttrArchive) << attributes;
+    EXPECT_EQ(ReadRaw(temp), "nuovo") << attributes;
+    // Once the caller has cleared the attribute, the copy goes in.
+    ASSERT_TRUE(plat::SetAttributes(target, plat::kAttrArchive));
+    EXPECT_TRUE(plat::MoveReplacing(temp, target)) << attributes;
+    EXPECT_EQ(ReadRaw(target), "nuovo") << attributes;
+  }
+}
+
 TEST_F(Files, CreateDirectory) {
   EXPECT_TRUE(plat::CreateOneDirectory(InScratch("uno")));
   EXPECT_FALSE(plat::CreateOneDirectory(InScratch("uno")));

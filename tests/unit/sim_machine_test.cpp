@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -157,6 +158,57 @@ TEST_F(SimMachine, InjectedFaultsFailOneCallAndChangeNothing) {
     EXPECT_TRUE(c.call()) << static_cast<int>(c.op);
     EXPECT_EQ(sim::CallCount(c.op), 3) << static_cast<int>(c.op);
   }
+}
+
+TEST_F(SimMachine, FaultsByTheEarlierNamesCarryAReasonAndShareOnePlan) {
+  sim::WriteFileBytes("C:\\a.txt", "a");
+  sim::FailNthCall(sim::Op::DeleteFile, 2, plat::Error::InUse, true);
+  sim::FailNthCall(sim::Op::CopyFile);  // no reason given: "other"
+  EXPECT_FALSE(plat::CopyOneFile("C:\\a.txt", "C:\\b.txt", false));
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::Other);
+  EXPECT_FALSE(plat::DeleteOneFile("C:\\manca.txt"));  // the first delete: the machine's own answer
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::NotFound);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(plat::DeleteOneFile("C:\\a.txt")) << i;
+    EXPECT_EQ(plat::LastFailure().error, plat::Error::InUse) << i;
+    EXPECT_EQ(plat::LastFailure().nativeCode, 32u) << i;
+  }
+  EXPECT_EQ(sim::CallCount(sim::Op::DeleteFile), 4);
+  EXPECT_EQ(plat::faults::CallCount(plat::faults::Op::Delete), 4);
+  EXPECT_EQ(plat::faults::CallCount(plat::faults::Op::Copy), 1);
+  sim::Reset();  // no plan, no counts
+  sim::MapTempDrive('C');
+  sim::WriteFileBytes("C:\\a.txt", "a");
+  EXPECT_EQ(sim::CallCount(sim::Op::DeleteFile), 0);
+  EXPECT_TRUE(plat::DeleteOneFile("C:\\a.txt"));
+}
+
+// What Windows does with a file another program holds open, where Wine (renaming and recycling by
+// the host's rules) cannot show it.
+TEST_F(SimMachine, AFileHeldOpenByAnotherProgram) {
+  sim::WriteFileBytes("C:\\Dati\\aperto.txt", "aperto");
+  sim::WriteFileBytes("C:\\Dati\\p.ini", "[s]\r\nk=v\r\n");
+  EXPECT_FALSE(sim::HoldOpen("C:\\Dati\\manca.txt"));
+  ASSERT_TRUE(sim::HoldOpen("C:\\DATI\\APERTO.TXT"));
+  ASSERT_TRUE(sim::HoldOpen("C:\\Dati\\p.ini"));
+  // Its attributes can still be read and set.
+  EXPECT_TRUE(plat::SetAttributes("C:\\Dati\\aperto.txt", plat::kAttrHidden));
+  EXPECT_EQ(plat::GetAttributes("C:\\Dati\\aperto.txt"), static_cast<long>(plat::kAttrHidden));
+  // A profile that cannot be opened reads as empty.
+  EXPECT_EQ(plat::ProfileReadString("C:\\Dati\\p.ini", "s", "k", "predefinito"), "predefinito");
+  // The folder holding it is not renamed; the recycle bin does not take it.
+  EXPECT_FALSE(plat::MoveOrRename("C:\\Dati", "C:\\Dati_old"));
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::AccessDenied);
+  EXPECT_FALSE(plat::DeleteToRecycle("C:\\Dati"));
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::InUse);
+  EXPECT_FALSE(plat::DeleteToRecycle("C:\\Dati\\aperto.txt"));
+  EXPECT_EQ(plat::LastFailure().error, plat::Error::InUse);
+  ASSERT_EQ(sim::Recycled().size(), 2u);
+  EXPECT_FALSE(sim::Recycled()[1].succeeded);
+  sim::Release("c:\\dati\\aperto.txt");
+  sim::Release("C:\\Dati\\p.ini");
+  EXPECT_EQ(plat::ProfileReadString("C:\\Dati\\p.ini", "s", "k", "predefinito"), "v");
+  EXPECT_TRUE(plat::MoveOrRename("C:\\Dati", "C:\\Dati_old"));
 }
 
 TEST_F(SimMachine, DrivesAndHostPaths) {
