@@ -12,14 +12,6 @@ plat::Failure FailureOrOther() {
   return f;
 }
 
-// A name in the target's own folder that nothing uses yet, so the final rename stays on one volume.
-std::string TemporaryNameFor(const std::string& target) {
-  const std::string base = target + ".~tmp";
-  std::string name = base;
-  for (int n = 2; PathTaken(name) && n < 1000; ++n) name = base + std::to_string(n);
-  return name;
-}
-
 void RemoveIfPresent(const std::string& path) {
   if (plat::FileExists(path)) {
     plat::SetAttributes(path, plat::kAttrArchive);
@@ -29,7 +21,7 @@ void RemoveIfPresent(const std::string& path) {
 
 }  // namespace
 
-bool PathTaken(const std::string& path) { return plat::FileExists(path) || plat::DirectoryExists(path); }
+bool PathTaken(const std::string& path) { return plat::GetAttributes(path) != plat::kInvalidAttributes; }
 
 std::string FailureReasonText(const plat::Failure& reason) {
   switch (reason.error) {
@@ -92,20 +84,27 @@ bool FailureList::WriteLog(const std::string& path, const std::vector<std::strin
 
 CopyOutcome CopyFileSafely(const std::string& source, const std::string& target, bool keepExisting,
                            FailureList& failures) {
-  const bool targetExists = plat::FileExists(target);
-  if (keepExisting && targetExists) {
+  if (keepExisting && plat::FileExists(target)) {
     plat::SetAttributes(target, plat::kAttrArchive);
     return CopyOutcome::Kept;
   }
-  if (!plat::FileExists(source)) {
-    failures.Add(FileAction::CopyFile, target, plat::Failure{plat::Error::NotFound, kNativeFileNotFound}, source);
-    return CopyOutcome::Failed;
-  }
-  const std::string temporary = TemporaryNameFor(target);
-  if (!plat::CopyOneFile(source, temporary, true)) {
-    const plat::Failure why = FailureOrOther();
+  // The copy goes to a name in the target's own folder, so that the final rename stays on one
+  // volume. A file of that name can only be a copy an earlier run left behind: it is replaced.
+  const std::string temporary = target + ".~tmp";
+  bool copied = plat::CopyOneFile(source, temporary, true);
+  plat::Failure why = copied ? plat::Failure() : FailureOrOther();
+  if (!copied && PathTaken(temporary)) {
     RemoveIfPresent(temporary);
-    failures.Add(FileAction::CopyFile, target, why, source);
+    copied = plat::CopyOneFile(source, temporary, true);
+    if (!copied) why = FailureOrOther();
+  }
+  if (!copied) {
+    if (!plat::FileExists(source)) {
+      failures.Add(FileAction::CopyFile, target, plat::Failure{plat::Error::NotFound, kNativeFileNotFound}, source);
+    } else {
+      RemoveIfPresent(temporary);  // a broken copy
+      failures.Add(FileAction::CopyFile, target, why, source);
+    }
     return CopyOutcome::Failed;
   }
   plat::SetAttributes(temporary, plat::kAttrArchive);
@@ -113,11 +112,16 @@ CopyOutcome CopyFileSafely(const std::string& source, const std::string& target,
   if (keepExisting) {
     placed = plat::MoveOrRename(temporary, target);  // never over a file that appeared meanwhile
   } else {
-    if (targetExists) plat::SetAttributes(target, plat::kAttrArchive);
     placed = plat::MoveReplacing(temporary, target);
+    // A read-only or hidden target is replaced like any other: installed files end archive-only.
+    const long attributes = placed ? plat::kInvalidAttributes : plat::GetAttributes(target);
+    if (attributes != plat::kInvalidAttributes && !(attributes & plat::kAttrDirectory) &&
+        (attributes & (plat::kAttrReadOnly | plat::kAttrHidden)) && plat::SetAttributes(target, plat::kAttrArchive)) {
+      placed = plat::MoveReplacing(temporary, target);
+    }
   }
   if (!placed) {
-    const plat::Failure why = FailureOrOther();
+    why = FailureOrOther();
     RemoveIfPresent(temporary);
     failures.Add(FileAction::CopyFile, target, why, source);
     return CopyOutcome::Failed;

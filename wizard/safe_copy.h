@@ -1,7 +1,7 @@
 // File operations of an installation that never leave a half-written file behind and never fail
 // silently: every failure is collected with the system's reason, to be shown and logged at the end.
 //
-// - A copy goes to a free temporary name in the target's folder and is then renamed over the
+// - A copy goes to a temporary name in the target's folder and is then renamed over the
 //   target, so a copy that breaks off (disk full, unreadable medium) leaves the old target intact.
 //   The installed file ends with the archive attribute only, whatever the source had.
 // - A backup copies the existing target to its name + ".OLD" (+ ".OLD" again while that is taken).

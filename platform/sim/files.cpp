@@ -97,7 +97,9 @@ bool CreateOneDirectory(const std::string& path) {
   ResolvedPath r;
   if (!Resolve(path, r) || HostExists(r.host) || !ParentExists(r)) return false;
   std::error_code ec;
-  return fs::create_directory(r.host, ec) && !ec;
+  if (!fs::create_directory(r.host, ec) || ec) return false;
+  NoteCreated(r.host);
+  return true;
 }
 
 bool CopyOneFile(const std::string& source, const std::string& target, bool keepExisting) {
@@ -111,6 +113,7 @@ bool CopyOneFile(const std::string& source, const std::string& target, bool keep
   }
   const unsigned attributes = AttributesOf(from.host);
   if (!CopyHostFile(from.host, to.host)) return false;
+  NoteCreated(to.host);
   SetAttributesOf(to.host, (attributes & ~kAttrNormal) | kAttrArchive);
   return true;
 }
@@ -127,11 +130,15 @@ bool MoveOrRename(const std::string& source, const std::string& target) {
   if (folder && (IsInside(destination, from.host) || from.drive != to.drive)) return false;
   std::error_code ec;
   fs::rename(from.host, destination, ec);  // the attributes go with the file
-  if (!ec) return true;
+  if (!ec) {
+    NoteCreated(destination);
+    return true;
+  }
   if (folder) return false;
   // Another host file system: copy, then delete.
   const unsigned attributes = AttributesOf(from.host);
   if (!CopyHostFile(from.host, destination)) return false;
+  NoteCreated(destination);
   SetAttributesOf(destination, attributes);
   ForgetAttributes(from.host);
   fs::remove(from.host, ec);
@@ -252,7 +259,9 @@ bool MoveReplacing(const std::string& source, const std::string& target) {
   }
   std::error_code ec;
   fs::rename(from.host, to.host, ec);  // the attributes go with the file
-  return !ec;
+  if (ec) return false;
+  NoteCreated(to.host);
+  return true;
 }
 
 }  // namespace plat

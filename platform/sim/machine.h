@@ -32,6 +32,15 @@ struct ResolvedPath {
 // a name with characters Windows does not allow.
 bool Resolve(const std::string& winPath, ResolvedPath& out);
 
+// ---- Names in large folders ----
+// The entry of a host folder whose name equals `part` without regard to case, or `part` itself when
+// there is none.
+std::string FoldedMatch(const std::string& hostDir, const std::string& part);
+// The simulation made (or replaced) this entry: the cached names of its folder take it in.
+void NoteCreated(const std::string& host);
+// Drops every cached folder listing (after changes made in bulk).
+void ForgetFolderNames();
+
 // ---- Host file system ----
 bool HostIsFile(const std::string& host);
 bool HostIsDir(const std::string& host);

@@ -789,7 +789,7 @@ TEST(SafeCopyTest, CopiesThroughATemporaryNameAndReplacesProtectedTargets) {
   sim::MapTempDrive('C');
   ASSERT_TRUE(sim::WriteFileBytes("C:\\cd\\a.dll", "nuovo"));
   ASSERT_TRUE(sim::WriteFileBytes("C:\\p\\a.dll", "vecchio"));
-  ASSERT_TRUE(sim::WriteFileBytes("C:\\p\\a.dll.~tmp", "rimasto"));  // a name in use is not reused
+  ASSERT_TRUE(sim::WriteFileBytes("C:\\p\\a.dll.~tmp", "rimasto"));  // left by an interrupted run
   ASSERT_TRUE(plat::SetAttributes("C:\\p\\a.dll", plat::kAttrReadOnly | plat::kAttrHidden));
   FailureList failures;
   EXPECT_EQ(CopyFileSafely("C:\\cd\\a.dll", "C:\\p\\a.dll", true, failures), CopyOutcome::Kept);
@@ -800,9 +800,7 @@ TEST(SafeCopyTest, CopiesThroughATemporaryNameAndReplacesProtectedTargets) {
   ASSERT_TRUE(sim::ReadFileBytes("C:\\p\\a.dll", bytes));
   EXPECT_EQ(bytes, "nuovo");
   EXPECT_EQ(plat::GetAttributes("C:\\p\\a.dll"), static_cast<long>(plat::kAttrArchive));
-  ASSERT_TRUE(sim::ReadFileBytes("C:\\p\\a.dll.~tmp", bytes));
-  EXPECT_EQ(bytes, "rimasto");
-  EXPECT_FALSE(plat::FileExists("C:\\p\\a.dll.~tmp2"));
+  EXPECT_FALSE(plat::FileExists("C:\\p\\a.dll.~tmp"));
   EXPECT_TRUE(failures.Empty());
 
   EXPECT_EQ(CopyFileSafely("C:\\cd\\manca.dll", "C:\\p\\b.dll", false, failures), CopyOutcome::Failed);
