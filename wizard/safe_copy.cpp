@@ -84,12 +84,29 @@ bool FailureList::WriteLog(const std::string& path, const std::vector<std::strin
 
 CopyOutcome CopyFileSafely(const std::string& source, const std::string& target, bool keepExisting,
                            FailureList& failures) {
-  if (keepExisting && plat::FileExists(target)) {
+  const long targetAttributes = plat::GetAttributes(target);
+  if (targetAttributes == plat::kInvalidAttributes) {
+    // Nothing to protect: the copy goes straight to its name, and a broken copy is removed.
+    if (plat::CopyOneFile(source, target, true)) {
+      plat::SetAttributes(target, plat::kAttrArchive);
+      return CopyOutcome::Copied;
+    }
+    const plat::Failure why = FailureOrOther();
+    if (!plat::FileExists(source)) {
+      failures.Add(FileAction::CopyFile, target, plat::Failure{plat::Error::NotFound, kNativeFileNotFound}, source);
+    } else {
+      if (why.error != plat::Error::Exists) RemoveIfPresent(target);
+      failures.Add(FileAction::CopyFile, target, why, source);
+    }
+    return CopyOutcome::Failed;
+  }
+  if (keepExisting && !(targetAttributes & plat::kAttrDirectory)) {
     plat::SetAttributes(target, plat::kAttrArchive);
     return CopyOutcome::Kept;
   }
-  // The copy goes to a name in the target's own folder, so that the final rename stays on one
-  // volume. A file of that name can only be a copy an earlier run left behind: it is replaced.
+  // An existing target is replaced only by a complete copy: the copy goes to a name in the target's
+  // own folder (so the final rename stays on one volume) and is then renamed over it. A file of that
+  // name can only be a copy an earlier run left behind: it is replaced.
   const std::string temporary = target + ".~tmp";
   bool copied = plat::CopyOneFile(source, temporary, true);
   plat::Failure why = copied ? plat::Failure() : FailureOrOther();

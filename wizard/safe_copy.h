@@ -1,8 +1,9 @@
 // File operations of an installation that never leave a half-written file behind and never fail
 // silently: every failure is collected with the system's reason, to be shown and logged at the end.
 //
-// - A copy goes to a temporary name in the target's folder and is then renamed over the
-//   target, so a copy that breaks off (disk full, unreadable medium) leaves the old target intact.
+// - A copy that replaces a file goes to a temporary name in the target's folder and is then renamed
+//   over the target, so a copy that breaks off (disk full, unreadable medium) leaves the old target
+//   intact; a new file is copied to its name directly and removed again when the copy breaks off.
 //   The installed file ends with the archive attribute only, whatever the source had.
 // - A backup copies the existing target to its name + ".OLD" (+ ".OLD" again while that is taken).
 // - Folders are created with every missing level.
@@ -45,10 +46,11 @@ class FailureList {
 
 enum class CopyOutcome { Copied, Kept, Failed };
 
-// Copies `source` to `target` through a temporary file in the target's folder. With `keepExisting`
-// an existing target is kept (Kept) and only made archive-only, as a copy from the medium would be.
-// A read-only or hidden target is replaced like any other. On failure the target is untouched, the
-// temporary file is gone and the failure is in `failures`.
+// Copies `source` to `target`, over an existing target through a temporary file in its folder.
+// With `keepExisting` an existing target is kept (Kept) and only made archive-only, as a copy from
+// the medium would be. A read-only or hidden target is replaced like any other. On failure an
+// existing target is untouched, no partial or temporary file is left, and the failure is in
+// `failures`.
 CopyOutcome CopyFileSafely(const std::string& source, const std::string& target, bool keepExisting,
                            FailureList& failures);
 

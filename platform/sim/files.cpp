@@ -1,4 +1,8 @@
 // Files and folders on the simulated machine.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -26,7 +30,27 @@ bool SameHostFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec);
 }
 
+// The bytes of a host file into another, in the kernel (copy_file_range), or through the standard
+// library where the kernel cannot do it.
 bool CopyHostFile(const std::string& from, const std::string& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in >= 0) {
+    struct stat st;
+    const int out = ::fstat(in, &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    bool ok = out >= 0;
+    off_t left = ok ? st.st_size : 0;
+    while (ok && left > 0) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      left -= n;
+    }
+    if (out >= 0) ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (ok) return true;
+  }
   std::error_code ec;
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   return !ec;

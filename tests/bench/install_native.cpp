@@ -105,8 +105,11 @@ int main(int argc, char** argv) {
 
   struct rusage usage = {};
   getrusage(RUSAGE_SELF, &usage);
-  const double engine = bench::Median(engineTimes), cp = bench::Median(cpTimes);
-  std::printf("median of %d: engine %.3f s, cp -r %.3f s, ratio %.2f; peak RSS %.1f MB\n", runs, engine, cp,
-              cp > 0 ? engine / cp : 0.0, usage.ru_maxrss / 1024.0);
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < engineTimes.size(); ++i) ratios.push_back(engineTimes[i] / cpTimes[i]);
+  std::printf("median of %d: engine %.3f s, cp -r %.3f s; ratio of the medians %.2f, median ratio of a run %.2f; "
+              "peak RSS %.1f MB\n",
+              runs, bench::Median(engineTimes), bench::Median(cpTimes), bench::Median(engineTimes) / bench::Median(cpTimes),
+              bench::Median(ratios), usage.ru_maxrss / 1024.0);
   return 0;
 }
