@@ -450,9 +450,15 @@ ProductSettingsInput InstallEngine::Impl::SettingsInput(const TextSnapshot& snap
 bool InstallEngine::Impl::WriteLog(const std::string& headline) {
   if (!plat::DirectoryExists(program)) return false;
   const std::string log = program + "\\" + kInstallLogName;
-  const std::vector<std::string> header = {"Installazione di " + DisplayName() + (req.demoMode ? " (DEMO)" : ""),
-                                           headline, "Cartella del programma: " + program,
-                                           "Cartella dei dati: " + data, std::string()};
+  std::vector<std::string> header = {"Installazione di " + DisplayName() + (req.demoMode ? " (DEMO)" : "")};
+  std::size_t start = 0;
+  for (std::size_t end; (end = headline.find('\n', start)) != std::string::npos; start = end + 1) {
+    header.push_back(headline.substr(start, end - start));
+  }
+  header.push_back(headline.substr(start));
+  header.push_back("Cartella del programma: " + program);
+  header.push_back("Cartella dei dati: " + data);
+  header.push_back(std::string());
   if (!failures.WriteLog(log, header)) return false;
   result.logFile = log;
   return true;

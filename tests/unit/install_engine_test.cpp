@@ -661,6 +661,8 @@ TEST_F(InstallFaultTest, AReinstallationStopsBeforeDeletingWhenTheDataCannotBeMo
   EXPECT_EQ(Content(std::string(kData) + "\\lavoro.dat"), "mio");
   EXPECT_EQ(Content(std::string(kProgram) + "\\a.exe"), "vecchio");
   EXPECT_EQ(state.InstallMode, 0);  // the next attempt starts afresh
+  const std::string log = Content(std::string(kProgram) + "\\Installazione.log");
+  EXPECT_NE(log.find("\r\nInstallazione interrotta: Impossibile spostare la cartella dei dati"), std::string::npos) << log;
 }
 
 TEST_F(InstallFaultTest, WhenTheDataCannotTakeItsOldNameTheUserIsToldWhereItIs) {
