@@ -32,3 +32,8 @@ if(benchmark_FOUND AND BENCH_SOURCES)
   velto_target_defaults(native_bench)
   target_link_libraries(native_bench PRIVATE velto_logic benchmark::benchmark benchmark::benchmark_main)
 endif()
+
+# The installation engine against cp -r (a plain harness, run by hand).
+add_executable(install_bench ${CMAKE_SOURCE_DIR}/tests/bench/install_native.cpp)
+velto_target_defaults(install_bench)
+target_link_libraries(install_bench PRIVATE velto_logic)

@@ -138,3 +138,8 @@ add_custom_command(OUTPUT ${MEDIUM_DIR}/.assembled
   DEPENDS Setup ${STANDIN_TARGETS} ${MEDIUM_FILES}
   COMMENT "Assembling the sample medium")
 add_custom_target(medium ALL DEPENDS ${MEDIUM_DIR}/.assembled)
+
+# The installation engine against a bare CopyFileA loop (run by hand under Wine).
+add_executable(install_win32_bench ${CMAKE_SOURCE_DIR}/tests/bench/install_win32.cpp)
+velto_target_defaults(install_win32_bench)
+target_link_libraries(install_win32_bench PRIVATE velto_logic)

@@ -1,4 +1,8 @@
 // Files and folders on the simulated machine.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -28,7 +32,28 @@ bool SameHostFile(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec);
 }
 
+// The bytes of a host file into another, in the kernel (copy_file_range), or through the standard
+// library where the kernel cannot do it.
 bool CopyHostFile(const std::string& from, const std::string& to, std::error_code& ec) {
+  ec.clear();
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in >= 0) {
+    struct stat st;
+    const int out = ::fstat(in, &st) == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    bool ok = out >= 0;
+    off_t left = ok ? st.st_size : 0;
+    while (ok && left > 0) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      left -= n;
+    }
+    if (out >= 0) ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (ok) return true;
+  }
   fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   return !ec;
 }
@@ -118,6 +143,7 @@ bool CreateOneDirectory(const std::string& path) {
   if (!ParentExists(r)) return Fail(kErrPathNotFound);
   std::error_code ec;
   if (!fs::create_directory(r.host, ec) || ec) return Fail(ec ? HostErrorCode(ec) : kErrAlreadyExists);
+  NoteCreated(r.host);
   return Succeed();
 }
 
@@ -142,6 +168,7 @@ bool CopyOneFile(const std::string& source, const std::string& target, bool keep
   const unsigned attributes = AttributesOf(from.host);
   std::error_code ec;
   if (!CopyHostFile(from.host, to.host, ec)) return Fail(HostErrorCode(ec));
+  NoteCreated(to.host);
   SetAttributesOf(to.host, (attributes & ~kAttrNormal) | kAttrArchive);
   return Succeed();
 }
@@ -168,11 +195,15 @@ bool MoveOrRename(const std::string& source, const std::string& target) {
   }
   std::error_code ec;
   fs::rename(from.host, destination, ec);  // the attributes go with the file
-  if (!ec) return Succeed();
+  if (!ec) {
+    NoteCreated(destination);
+    return Succeed();
+  }
   if (folder) return Fail(HostErrorCode(ec));
   // Another host file system: copy, then delete.
   const unsigned attributes = AttributesOf(from.host);
   if (!CopyHostFile(from.host, destination, ec)) return Fail(HostErrorCode(ec));
+  NoteCreated(destination);
   SetAttributesOf(destination, attributes);
   ForgetAttributes(from.host);
   fs::remove(from.host, ec);
@@ -203,7 +234,9 @@ bool MoveReplacing(const std::string& source, const std::string& target) {
   }
   std::error_code ec;
   fs::rename(from.host, destination, ec);
-  return ec ? Fail(HostErrorCode(ec)) : Succeed();
+  if (ec) return Fail(HostErrorCode(ec));
+  NoteCreated(destination);
+  return Succeed();
 }
 
 bool DeleteOneFile(const std::string& path) {

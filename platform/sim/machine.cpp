@@ -1,6 +1,8 @@
 #include "platform/sim/machine.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -224,22 +227,21 @@ bool Resolve(const std::string& winPath, ResolvedPath& out) {
     return false;
   }
   std::string host = drive->second.host;
-  bool parentExists = true;
+  bool hostIsDir = true;  // below a missing folder the names are taken as spelled
   for (const std::string& part : out.parts) {
     std::string name = part;
-    if (parentExists && HostIsDir(host)) {
-      if (!HostExists(host + "/" + part)) {
-        for (const std::string& candidate : HostNames(host)) {
-          if (SameFolded(candidate, part)) {
-            name = candidate;
-            break;
-          }
-        }
+    bool isDir = false;
+    if (hostIsDir) {
+      struct stat st;
+      if (::stat((host + "/" + part).c_str(), &st) == 0) {
+        isDir = S_ISDIR(st.st_mode);
+      } else {
+        name = FoldedMatch(host, part);
+        isDir = name != part && HostIsDir(host + "/" + name);
       }
-    } else {
-      parentExists = false;
     }
     host += "/" + name;
+    hostIsDir = isDir;
   }
   out.host = host;
   return true;
@@ -249,6 +251,81 @@ unsigned long MissingCode(const ResolvedPath& r) {
   const bool folderThere = r.IsRoot() || HostIsDir(HostParent(r.host));
   return folderThere ? plat::detail::kErrFileNotFound : plat::detail::kErrPathNotFound;
 }
+
+// ---- Names in large folders ----
+// A name that does not exist as spelled must be looked for without regard to case among the
+// folder's entries. The folded names of each folder searched are kept, and trusted while the
+// folder's modification time is unchanged; the simulation's own additions update them in place, so
+// that a folder filled one file at a time is not read again for every new name.
+
+namespace {
+
+struct FolderNames {
+  struct timespec mtime = {};
+  std::unordered_map<std::string, std::string> byFolded;
+};
+
+std::unordered_map<std::string, FolderNames>& NameCache() {
+  static std::unordered_map<std::string, FolderNames> cache;
+  return cache;
+}
+
+bool FolderTime(const std::string& hostDir, struct timespec& mtime) {
+  struct stat st;
+  if (::stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  mtime = st.st_mtim;
+  return true;
+}
+
+bool SameTime(const struct timespec& a, const struct timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+std::string LastPart(const std::string& host) {
+  const std::size_t slash = host.find_last_of('/');
+  return slash == std::string::npos ? host : host.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string FoldedMatch(const std::string& hostDir, const std::string& part) {
+  struct timespec now;
+  if (!FolderTime(hostDir, now)) return part;
+  FolderNames& names = NameCache()[hostDir];
+  if (!SameTime(names.mtime, now) || names.byFolded.empty()) {
+    names.byFolded.clear();
+    names.mtime = now;
+    if (DIR* dir = ::opendir(hostDir.c_str())) {
+      while (const struct dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.byFolded.emplace(Fold(name), name);
+      }
+      ::closedir(dir);
+    }
+  }
+  const auto it = names.byFolded.find(Fold(part));
+  if (it == names.byFolded.end()) return part;
+  if (!HostExists(hostDir + "/" + it->second)) {  // gone since
+    const std::string gone = it->first;
+    names.byFolded.erase(gone);
+    return part;
+  }
+  return it->second;
+}
+
+void NoteCreated(const std::string& host) {
+  const std::string parent = HostParent(host);
+  const auto it = NameCache().find(parent);
+  if (it == NameCache().end()) return;
+  struct timespec now;
+  if (!FolderTime(parent, now)) {
+    NameCache().erase(it);
+    return;
+  }
+  const std::string name = LastPart(host);
+  it->second.byFolded[Fold(name)] = name;
+  it->second.mtime = now;
+}
+
+void ForgetFolderNames() { NameCache().clear(); }
 
 // ---- Host file system ----
 
@@ -287,6 +364,7 @@ bool HostWriteAll(const std::string& host, const std::string& bytes, std::error_
     ec.assign(errno, std::generic_category());
     return false;
   }
+  NoteCreated(host);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
   const int writeErrno = errno;
   const bool closed = std::fclose(file) == 0;
@@ -409,6 +487,7 @@ void Reset() {
   m.failureHandler = handler ? handler : DefaultFailure;
   plat::faults::Clear();
   TheScratch().Clear();
+  ForgetFolderNames();
 }
 
 void SetFailureHandler(std::function<void(const std::string&)> handler) { M().failureHandler = std::move(handler); }
@@ -439,6 +518,7 @@ bool MakeDirs(const std::string& winPath) {
   if (!Resolve(winPath, r)) return false;
   std::error_code ec;
   fs::create_directories(r.host, ec);
+  ForgetFolderNames();
   return HostIsDir(r.host);
 }
 
@@ -447,6 +527,7 @@ bool WriteFileBytes(const std::string& winPath, const std::string& bytes) {
   if (!Resolve(winPath, r) || r.IsRoot()) return false;
   std::error_code ec;
   fs::create_directories(HostParent(r.host), ec);
+  ForgetFolderNames();
   // Folders made just now may change how the name resolves.
   if (!Resolve(winPath, r)) return false;
   return HostWriteAll(r.host, bytes);

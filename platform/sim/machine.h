@@ -41,6 +41,14 @@ bool Resolve(const std::string& winPath, ResolvedPath& out);
 // The error number Windows gives for a missing file or folder: "file not found" when the folder that
 // would hold it exists, "path not found" when it does not.
 unsigned long MissingCode(const ResolvedPath& r);
+// ---- Names in large folders ----
+// The entry of a host folder whose name equals `part` without regard to case, or `part` itself when
+// there is none.
+std::string FoldedMatch(const std::string& hostDir, const std::string& part);
+// The simulation made (or replaced) this entry: the cached names of its folder take it in.
+void NoteCreated(const std::string& host);
+// Drops every cached folder listing (after changes made in bulk).
+void ForgetFolderNames();
 
 // ---- Host file system ----
 bool HostIsFile(const std::string& host);
