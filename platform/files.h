@@ -55,3 +55,9 @@ std::string CurrentDirectory();
 std::string ModuleFileName();  // full path of the running executable
 
 }  // namespace plat
+
+namespace plat {
+// Renames a file over an existing one in one step (the target is replaced, or created when
+// missing). Refuses a read-only or hidden target, and a folder.
+bool MoveReplacing(const std::string& source, const std::string& target);
+}  // namespace plat

@@ -237,3 +237,22 @@ std::string CurrentDirectory() { return sim::detail::M().currentDir; }
 std::string ModuleFileName() { return sim::detail::M().moduleFileName; }
 
 }  // namespace plat
+
+namespace plat {
+
+bool MoveReplacing(const std::string& source, const std::string& target) {
+  if (InjectedFault(sim::Op::MoveOrRename)) return false;
+  ResolvedPath from, to;
+  if (!ResolveExisting(source, from) || !HostIsFile(from.host)) return false;
+  if (!Resolve(target, to) || to.trailingSeparator || !ParentExists(to)) return false;
+  if (HostExists(to.host)) {
+    if (!HostIsFile(to.host) || SameHostFile(from.host, to.host)) return false;
+    if (AttributesOf(to.host) & (kAttrReadOnly | kAttrHidden)) return false;
+    ForgetAttributes(to.host);
+  }
+  std::error_code ec;
+  fs::rename(from.host, to.host, ec);  // the attributes go with the file
+  return !ec;
+}
+
+}  // namespace plat

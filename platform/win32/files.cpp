@@ -165,3 +165,15 @@ std::string ModuleFileName() {
 }
 
 }  // namespace plat
+
+namespace plat {
+
+bool MoveReplacing(const std::string& source, const std::string& target) {
+  if (Protected(target, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+}  // namespace plat

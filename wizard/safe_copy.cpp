@@ -1,0 +1,184 @@
+#include "wizard/safe_copy.h"
+
+#include "platform/files.h"
+
+namespace {
+
+const unsigned long kNativeFileNotFound = 2;  // the system's own number for a missing file
+
+plat::Failure FailureOrOther() {
+  plat::Failure f = plat::LastFailure();
+  if (!f) f.error = plat::Error::Other;
+  return f;
+}
+
+// A name in the target's own folder that nothing uses yet, so the final rename stays on one volume.
+std::string TemporaryNameFor(const std::string& target) {
+  const std::string base = target + ".~tmp";
+  std::string name = base;
+  for (int n = 2; PathTaken(name) && n < 1000; ++n) name = base + std::to_string(n);
+  return name;
+}
+
+void RemoveIfPresent(const std::string& path) {
+  if (plat::FileExists(path)) {
+    plat::SetAttributes(path, plat::kAttrArchive);
+    plat::DeleteOneFile(path);
+  }
+}
+
+}  // namespace
+
+bool PathTaken(const std::string& path) { return plat::FileExists(path) || plat::DirectoryExists(path); }
+
+std::string FailureReasonText(const plat::Failure& reason) {
+  switch (reason.error) {
+    case plat::Error::NotFound: return "file o cartella non trovati";
+    case plat::Error::AccessDenied: return "accesso negato (file di sola lettura o cartella protetta?)";
+    case plat::Error::InUse: return "il file è in uso da un altro programma: chiudere il programma e ripetere l'installazione";
+    case plat::Error::DiskFull: return "disco pieno: liberare spazio e ripetere l'installazione";
+    case plat::Error::Exists: return "esiste già un file o una cartella con lo stesso nome";
+    case plat::Error::None:
+    case plat::Error::Other: break;
+  }
+  if (reason.nativeCode != 0) return "errore di sistema " + std::to_string(reason.nativeCode);
+  return "errore non previsto";
+}
+
+std::string FailureLine(const FileFailure& f) {
+  const std::string why = FailureReasonText(f.reason);
+  switch (f.action) {
+    case FileAction::CopyFile:
+      if (f.reason.error == plat::Error::NotFound && !f.other.empty()) {
+        return "Copia di " + f.path + " non riuscita: manca il file di origine " + f.other;
+      }
+      return "Copia di " + f.path + " non riuscita: " + why;
+    case FileAction::BackupFile:
+      return "Copia di sicurezza di " + f.path + " non riuscita, il file non è stato sostituito: " + why;
+    case FileAction::DeleteFile: return "Eliminazione di " + f.path + " non riuscita: " + why;
+    case FileAction::CreateFolder: return "Creazione della cartella " + f.path + " non riuscita: " + why;
+    case FileAction::MoveFolder:
+      return "Spostamento della cartella " + f.path + " in " + f.other + " non riuscito: " + why;
+    case FileAction::DeleteFolder: return "Eliminazione della cartella " + f.path + " non riuscita: " + why;
+    case FileAction::ReadFile: return "Lettura di " + f.path + " non riuscita: " + why;
+  }
+  return f.path + ": " + why;
+}
+
+void FailureList::Add(FileAction action, const std::string& path, const plat::Failure& reason, const std::string& other) {
+  FileFailure f;
+  f.action = action;
+  f.path = path;
+  f.other = other;
+  f.reason = reason;
+  items_.push_back(f);
+}
+
+std::string FailureList::Summary(std::size_t shown) const {
+  std::string text;
+  for (std::size_t i = 0; i < items_.size() && i < shown; ++i) {
+    if (i > 0) text += "\n";
+    text += FailureLine(items_[i]);
+  }
+  if (items_.size() > shown) text += "\n... e altri " + std::to_string(items_.size() - shown) + ".";
+  return text;
+}
+
+bool FailureList::WriteLog(const std::string& path, const std::vector<std::string>& header) const {
+  std::vector<std::string> lines(header);
+  for (const FileFailure& f : items_) lines.push_back(FailureLine(f));
+  return plat::WriteTextLines(path, lines);
+}
+
+CopyOutcome CopyFileSafely(const std::string& source, const std::string& target, bool keepExisting,
+                           FailureList& failures) {
+  const bool targetExists = plat::FileExists(target);
+  if (keepExisting && targetExists) {
+    plat::SetAttributes(target, plat::kAttrArchive);
+    return CopyOutcome::Kept;
+  }
+  if (!plat::FileExists(source)) {
+    failures.Add(FileAction::CopyFile, target, plat::Failure{plat::Error::NotFound, kNativeFileNotFound}, source);
+    return CopyOutcome::Failed;
+  }
+  const std::string temporary = TemporaryNameFor(target);
+  if (!plat::CopyOneFile(source, temporary, true)) {
+    const plat::Failure why = FailureOrOther();
+    RemoveIfPresent(temporary);
+    failures.Add(FileAction::CopyFile, target, why, source);
+    return CopyOutcome::Failed;
+  }
+  plat::SetAttributes(temporary, plat::kAttrArchive);
+  bool placed;
+  if (keepExisting) {
+    placed = plat::MoveOrRename(temporary, target);  // never over a file that appeared meanwhile
+  } else {
+    if (targetExists) plat::SetAttributes(target, plat::kAttrArchive);
+    placed = plat::MoveReplacing(temporary, target);
+  }
+  if (!placed) {
+    const plat::Failure why = FailureOrOther();
+    RemoveIfPresent(temporary);
+    failures.Add(FileAction::CopyFile, target, why, source);
+    return CopyOutcome::Failed;
+  }
+  return CopyOutcome::Copied;
+}
+
+std::string BackupName(const std::string& target) {
+  std::string name = target + ".OLD";
+  while (PathTaken(name)) name += ".OLD";
+  return name;
+}
+
+bool BackupFile(const std::string& target, FailureList& failures) {
+  const std::string backup = BackupName(target);
+  if (!plat::CopyOneFile(target, backup, true)) {
+    const plat::Failure why = FailureOrOther();
+    RemoveIfPresent(backup);  // the name was free: anything there now is a broken copy
+    failures.Add(FileAction::BackupFile, target, why, backup);
+    return false;
+  }
+  plat::SetAttributes(backup, plat::kAttrArchive);
+  return true;
+}
+
+bool DeleteFileReporting(const std::string& path, FailureList& failures) {
+  if (!plat::FileExists(path)) return true;
+  if (plat::DeleteOneFile(path)) return true;
+  failures.Add(FileAction::DeleteFile, path, FailureOrOther());
+  return false;
+}
+
+std::string VolumeRoot(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2) + "\\";
+  if (path.size() > 2 && (path[0] == '\\' || path[0] == '/') && (path[1] == '\\' || path[1] == '/')) {
+    const std::size_t server = path.find_first_of("\\/", 2);
+    if (server == std::string::npos) return std::string();
+    const std::size_t share = path.find_first_of("\\/", server + 1);
+    return (share == std::string::npos ? path : path.substr(0, share)) + "\\";
+  }
+  return std::string();
+}
+
+bool CreateFolderLevels(const std::string& folder, FailureList* failures) {
+  const std::string root = VolumeRoot(folder);
+  std::string current = root.empty() ? std::string() : root.substr(0, root.size() - 1);
+  std::size_t pos = root.empty() ? 0 : root.size() - 1;
+  bool any = false;
+  while (pos <= folder.size()) {
+    std::size_t end = folder.find_first_of("\\/", pos);
+    if (end == std::string::npos) end = folder.size();
+    const std::string part = folder.substr(pos, end - pos);
+    pos = end + 1;
+    if (part.empty()) continue;
+    any = true;
+    current = current.empty() ? part : current + "\\" + part;
+    if (plat::DirectoryExists(current)) continue;
+    if (!plat::CreateOneDirectory(current) && !plat::DirectoryExists(current)) {
+      if (failures) failures->Add(FileAction::CreateFolder, current, FailureOrOther());
+      return false;
+    }
+  }
+  return any || (!root.empty() && plat::DirectoryExists(root));
+}
