@@ -5,3 +5,6 @@
 extern const char kLayoutFinApertura[];
 extern const char kLayoutFinVUVAMain[];
 extern const char kLayoutFinInfo[];
+extern const char kLayoutFinPercorsiACAD[];
+extern const char kLayoutFinInstallazioneACAD[];
+extern const char kLayoutMACAD[];
