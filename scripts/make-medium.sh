@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the text files of the sample medium (medium/): the installation catalogue Inst.ini, each
 # product's description and installation data, the handheld setup description, autorun.inf, the
-# read-me files and the installation guide (PDF, by scripts/make-guide-pdf.py).
+# read-me files, the AutoCAD menu sets (M_ACAD, by scripts/make-medium-acad.sh) and the
+# installation guide (PDF, by scripts/make-guide-pdf.py).
 # The pictures are drawn by scripts/make-pictures.sh.
 #
 # Product display names are not written here: they are read by product code from
@@ -249,6 +250,9 @@ Prima di contattare l'assistenza annotare il numero del CD che si
 legge in "Informazioni sul CD-ROM".
 T
 } | win "$M/LEGGIMI.TXT"
+
+# ---------------------------------------------------------------- AutoCAD menu sets (M_ACAD)
+bash "$ROOT/scripts/make-medium-acad.sh" "$M"
 
 # ---------------------------------------------------------------- installation guide
 python3 "$ROOT/scripts/make-guide-pdf.py" "$M/Guida all'installazione dei software Velto.pdf"
