@@ -116,6 +116,8 @@ void TFinInstallazioneACAD::RunInstallation() {
   AcadMenuInstaller installer(AcadMenuRequestFromState(state_), *this);
   result_ = installer.Run();
   if (result_.outcome == InstallOutcome::Stopped) return;
+  if (MACAD && MACAD->Visible()) return;  // still open from an earlier run: the same instructions
+  MACAD.Clear();
   if (!CreateWindowInto(MACAD, state_)) {
     ShowWarning(LastCreateError(), kApplicationTitle);
     return;
