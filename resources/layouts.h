@@ -5,6 +5,9 @@
 extern const char kLayoutFinApertura[];
 extern const char kLayoutFinVUVAMain[];
 extern const char kLayoutFinInfo[];
+extern const char kLayoutFinPercorsiACAD[];
+extern const char kLayoutFinInstallazioneACAD[];
+extern const char kLayoutMACAD[];
 extern const char kLayoutFinAccettaLicenza[];
 extern const char kLayoutFinDestinationFolder[];
 

@@ -2,9 +2,10 @@
 # Writes the text files of the sample medium (medium/): the installation catalogue Inst.ini, each
 # product's description, installation data and the files that data installs (settings files,
 # CAD.INI, toolbar template, drivers, line types, models, sample data), the handheld setup
-# description, autorun.inf, the read-me files and the installation guide (PDF, by
-# scripts/make-guide-pdf.py). The pictures and icons are drawn by scripts/make-pictures.sh; the
-# products' programs are stand-ins that the cross build puts on the assembled medium.
+# description, autorun.inf, the read-me files, the AutoCAD menu sets (M_ACAD, by
+# scripts/make-medium-acad.sh) and the installation guide (PDF, by scripts/make-guide-pdf.py).
+# The pictures and icons are drawn by scripts/make-pictures.sh; the products' programs are
+# stand-ins that the cross build puts on the assembled medium.
 #
 # Product display names are not written here: they are read by product code from
 # resources/products.def, the one place where they are chosen.
@@ -622,6 +623,9 @@ Prima di contattare l'assistenza annotare il numero del CD che si
 legge in "Informazioni sul CD-ROM".
 T
 } | win "$M/LEGGIMI.TXT"
+
+# ---------------------------------------------------------------- AutoCAD menu sets (M_ACAD)
+bash "$ROOT/scripts/make-medium-acad.sh" "$M"
 
 # ---------------------------------------------------------------- installation guide
 python3 "$ROOT/scripts/make-guide-pdf.py" "$M/Guida all'installazione dei software Velto.pdf"

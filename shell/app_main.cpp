@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "acad/menu_sets.h"
 #include "platform/dialogs.h"
 
 #include "shell/installer_state.h"
@@ -39,6 +40,7 @@ int AppMain() {
   ui::InitApplication();
   ConnectWizardPages();
   InstallerState state;
+  ConnectAcadMenus();
   int exitCode = 0;
   TFinApertura* splash = nullptr;
   try {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "acad/menu_job.h"
 #include "shell/catalogue.h"
 
 struct InstallerState {
@@ -28,6 +29,8 @@ struct InstallerState {
   bool AcadUtilityMode = false;
   std::string AcadMenuFolder;   // folder of the chosen menu set inside M_ACAD
   std::string AcadReleaseName;  // display name of its AutoCAD release
+  // The menu set's record: filled by the paths page, read by the menu installation.
+  TAcadMenuJob AcadMenuJob;
 
   // From the destination page to the installation engine, cleared by the engine at the end.
   int InstallMode = 0;

@@ -32,10 +32,12 @@ check "the install actions are shown" test "$(navy_pixels "$detail" $((wx + 348)
 check "the product picture replaced the decoration" \
   test "$(e2e_pixel "$detail" $((wx + 670)) $((wy + 330)))" != "$(e2e_pixel "$shot" $((wx + 670)) $((wy + 330)))"
 
-# Utilities: no M_ACAD on the sample medium, so the guide, the information and "Esplora disco"
-# follow "Utility" at 107 + 24n.
+# Utilities: "Utility" at 107 + 24n; with the AutoCAD menu sets on the medium "Menù per AutoCAD®"
+# takes the first row, then the guide, the information and "Esplora disco" follow a row apart.
 util=$((107 + 24 * products))
-e2e_click "$main" 70 $((util + 28 + 24 + 8))
+acad=0
+[ -d "$CD/M_ACAD" ] && acad=24
+e2e_click "$main" 70 $((util + 28 + acad + 24 + 8))
 info=$(e2e_wait_window '^Informazioni sul CD-ROM$' 10) || fail "the information window did not open"
 if [ -n "$info" ]; then
   sleep 1
@@ -61,6 +63,6 @@ check "the .NET Framework installer is opened in its folder on the medium" \
   grep -qiE $'^dotnetfx\t.*dotnetfx\\.exe.*\tD:\\\\Utility\\\\Microsoft .NET Framework 1\\.1' "$log"
 
 # Last, as its window covers the main window: "Esplora disco" opens the medium in a file browser.
-e2e_click "$main" 70 $((util + 28 + 48 + 8))
+e2e_click "$main" 70 $((util + 28 + acad + 48 + 8))
 check "Esplora disco opens a file browser on the medium" e2e_wait_window '[(]D:[)]$' 10
 e2e_shot main_window-explorer >/dev/null
