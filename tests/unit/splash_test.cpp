@@ -58,7 +58,7 @@ std::vector<int> FullFade() {
 
 TEST_F(Startup, SplashFadesHoldsAndHandsOverToTheMainWindow) {
   Medium('E', "setup\\");
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   InstallerState state;
   auto* splash = new TFinApertura(state);
   EXPECT_EQ(splash->Caption(), "Velto");
@@ -105,7 +105,7 @@ TEST_F(Startup, SplashFadesHoldsAndHandsOverToTheMainWindow) {
 
 TEST_F(Startup, MediumRootIsTheExecutablesFolderWithItsBackslash) {
   Medium('D', "");
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   InstallerState state;
   auto* splash = new TFinApertura(state);
   UserClosesMainWindow();
