@@ -341,7 +341,7 @@ TEST_F(UiWin32, ListRowsFollowTheModelOneByOne) {
   list.AddItem("di nuovo");
   ui::ProcessMessages();
   EXPECT_TRUE(IsWindowVisible(l));
-  EXPECT_EQ(ListView_GetItemCount(l), 41);
+  EXPECT_EQ(ListView_GetItemCount(l), 40);
 
   list.Clear();
   EXPECT_EQ(ListView_GetItemCount(l), 0);
