@@ -9,6 +9,7 @@
 
 #include "platform/sim/ui_sim.h"
 #include "platform/ui_backend.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ timer Tick interval=100 disabled
 
 class UiForm : public ::testing::Test {
  protected:
-  void SetUp() override { ui::sim::Reset(); }
-  void TearDown() override { ui::sim::Reset(); }
+  testing_sim::SimulatedMachine machine;
 };
 
 TEST_F(UiForm, LayoutGivesNamedComponentsWithTheirSettings) {
