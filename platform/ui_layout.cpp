@@ -6,7 +6,8 @@
 //   timer Tmr_Grafico interval=25 disabled
 //
 // The first line describes the form: its name, class, caption, client size at the design pixels
-// per inch (dpi), placement (desktop, screen or designed with left/top), base font, topmost, and
+// per inch (dpi), placement (desktop or screen: centred on the primary monitor's work area; or
+// designed, with left/top), base font, topmost, and
 // any further key=value the window class reads itself (Form::Attribute, e.g. background=).
 // Every other line is a component: kind, name, then settings. Positions, sizes and font heights
 // are design pixels and are scaled to the screen's pixels per inch. Quoted values take the escapes
