@@ -3,6 +3,7 @@
 // own files include this header.
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/sim/ui_sim.h"

@@ -64,8 +64,9 @@ struct MissingPictureError : CreateError {
 
 enum class LoadError { None, Missing, Damaged };
 
-// What changed in a component, for its realisation.
-enum class Change { Bounds, Visible, Enabled, Text, Font, Picture, Checked, Items, Selection, Position, Timer, Style };
+// What changed in a component, for its realisation. Kinds with more to tell (a list view's rows)
+// tell it through their own peer interface.
+enum class Change { Bounds, Visible, Enabled, Text, Font, Picture, Checked, Position, Timer, Style };
 
 class Form;
 class Peer;
