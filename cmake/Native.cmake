@@ -1,9 +1,11 @@
 # Native build (Linux g++): all logic against the simulated machine, and the tests.
 find_package(GTest REQUIRED)
 
-file(GLOB SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sim/*.cpp)
+file(GLOB SIM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sim/*.cpp ${CMAKE_SOURCE_DIR}/platform/sim/controls/*.cpp)
 add_library(platform_sim STATIC ${SIM_SOURCES})
 velto_target_defaults(platform_sim)
+# The simulated program's compiled-in pictures are those of its resource script.
+target_compile_definitions(platform_sim PRIVATE VELTO_RESOURCE_SCRIPT="${CMAKE_SOURCE_DIR}/resources/pictures.rc")
 
 add_library(velto_logic STATIC ${VELTO_LOGIC_SOURCES})
 velto_target_defaults(velto_logic)

@@ -6,7 +6,7 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh --root ${CMAKE_BINARY_DIR}/wine)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
 
-file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp)
+file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.cpp ${CMAKE_SOURCE_DIR}/platform/win32/controls/*.cpp)
 list(FILTER WIN32_SOURCES EXCLUDE REGEX ".*/winmain\\.cpp$")
 add_library(platform_win32 STATIC ${WIN32_SOURCES})
 velto_target_defaults(platform_win32)
@@ -61,13 +61,15 @@ if(WIN_TEST_SOURCES)
   add_test(NAME win32 COMMAND win32_tests --gtest_brief=1)
 endif()
 
-# Timing harnesses run under Wine by hand (see tests/bench).
+# Timing harnesses run under Wine by hand (see tests/bench), one program each:
+# tests/bench/win32_region.cpp gives win32_region_bench.exe.
 file(GLOB WIN_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/win32_*.cpp)
-if(WIN_BENCH_SOURCES)
-  add_executable(win32_bench ${WIN_BENCH_SOURCES})
-  velto_target_defaults(win32_bench)
-  target_link_libraries(win32_bench PRIVATE velto_logic)
-endif()
+foreach(src ${WIN_BENCH_SOURCES})
+  get_filename_component(n ${src} NAME_WE)
+  add_executable(${n}_bench ${src})
+  velto_target_defaults(${n}_bench)
+  target_link_libraries(${n}_bench PRIVATE velto_logic)
+endforeach()
 
 # End-to-end runs of the shipped executable under Wine on a virtual screen, with small helper
 # programs of their own (tests/e2e/*.cpp).

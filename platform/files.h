@@ -65,4 +65,8 @@ bool SetCurrentDirectory(const std::string& path);
 std::string CurrentDirectory();
 std::string ModuleFileName();  // full path of the running executable
 
+// A whole file's bytes, as they are. false (bytes empty) when it cannot be read: missing, a
+// folder, held by another program, or too big to hold in memory.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
 }  // namespace plat

@@ -6,40 +6,30 @@
 //   timer Tmr_Grafico interval=25 disabled
 //
 // The first line describes the form: its name, class, caption, client size at the design pixels
-// per inch (dpi), placement (desktop, screen or designed with left/top), base font, topmost, and
+// per inch (dpi), placement (desktop or screen: centred on the primary monitor's work area; or
+// designed, with left/top), base font, topmost, and
 // any further key=value the window class reads itself (Form::Attribute, e.g. background=).
 // Every other line is a component: kind, name, then settings. Positions, sizes and font heights
 // are design pixels and are scaled to the screen's pixels per inch. Quoted values take the escapes
 // \r \n \t \" \\. Lines starting with # are comments. Unknown kinds or settings are errors.
 //
-// Kinds and their settings (besides left top width height tag hidden disabled cursor=hand):
-//   label       caption font px pt bold italic underline color fixed wordwrap align=left|right|center
-//               opaque bgcolor
-//   image       stretch transparent resource=NAME (a picture compiled into the program)
-//   imagelist   width height count resource=NAME (sizes are picture pixels, not scaled)
-//   timer       interval
-//   edit        text readonly + font settings
-//   radio       caption checked group=N + font settings
-//   listview    columns="Caption:width,..." (or "w1,w2") checkboxes gridlines rowselect noheaders
-//               editable hideselection flatscroll + font settings
-//   progressbar min max position smooth
-//   memo        text readonly vscroll nowrap flat + font settings
-//   translator  any settings, kept as they are
+// Every component line takes left top width height tag hidden disabled cursor=hand; each kind
+// reads the rest itself (its header lists them: platform/controls/<kind>.h). Font settings are
+// font px pt bold italic underline color; caption= and text= both give a kind's text.
 #include <cctype>
 #include <cstdlib>
-#include <set>
 
-#include "platform/ui.h"
+#include "platform/app_services.h"
+#include "platform/ui/form.h"
+#include "platform/ui/kinds.h"
+#include "platform/ui/layout_settings.h"
 #include "platform/ui_backend.h"
 
 namespace ui {
 
 namespace {
 
-struct Setting {
-  std::string key, value;
-  bool hasValue = false;
-};
+using Setting = LayoutSettings::Setting;
 
 struct Line {
   int number = 0;
@@ -111,14 +101,109 @@ std::vector<Line> Tokenize(const std::string& text) {
   return lines;
 }
 
-int ToInt(const Line& line, const Setting& s) {
+bool IsFontKey(const std::string& key) {
+  return key == "font" || key == "px" || key == "pt" || key == "bold" || key == "italic" || key == "underline" ||
+         key == "color";
+}
+
+}  // namespace
+
+// ---- One component line ---------------------------------------------------------------------------
+
+LayoutSettings::LayoutSettings(const Form& form, int line, std::string kind, std::string name,
+                               std::vector<Setting> settings)
+    : form_(form), line_(line), kind_(std::move(kind)), name_(std::move(name)), settings_(std::move(settings)) {}
+
+void LayoutSettings::Fail(const std::string& what) const {
+  throw LayoutError("layout line " + std::to_string(line_) + " (" + kind_ + " " + name_ + "): " + what);
+}
+
+LayoutSettings::Setting* LayoutSettings::Find(const char* key) {
+  for (Setting& s : settings_)
+    if (!s.taken && s.key == key) return &s;
+  return nullptr;
+}
+
+bool LayoutSettings::TakeFlag(const char* key) {
+  Setting* s = Find(key);
+  if (!s) return false;
+  s->taken = true;
+  return true;
+}
+
+bool LayoutSettings::TakeValue(const char* key, std::string& value) {
+  Setting* s = Find(key);
+  if (!s) return false;
+  s->taken = true;
+  value = s->value;
+  return true;
+}
+
+bool LayoutSettings::TakeInt(const char* key, int& value) {
+  Setting* s = Find(key);
+  if (!s) return false;
+  s->taken = true;
+  value = ToInt(*s);
+  return true;
+}
+
+bool LayoutSettings::TakeColor(const char* key, Color& value) {
+  Setting* s = Find(key);
+  if (!s) return false;
+  s->taken = true;
+  value = ToColor(*s);
+  return true;
+}
+
+std::string LayoutSettings::TakeText() {
+  std::string text;
+  for (Setting& s : settings_)
+    if (!s.taken && (s.key == "caption" || s.key == "text")) {
+      s.taken = true;
+      text = s.value;
+    }
+  return text;
+}
+
+Font LayoutSettings::TakeFont() {
+  Font font = form_.GetFont();
+  for (Setting& s : settings_)
+    if (!s.taken && ApplyFontSetting(s, font)) s.taken = true;
+  return font;
+}
+
+std::vector<std::pair<std::string, std::string>> LayoutSettings::TakeAll() {
+  std::vector<std::pair<std::string, std::string>> all;
+  for (Setting& s : settings_)
+    if (!s.taken) {
+      s.taken = true;
+      all.emplace_back(s.key, s.value);
+    }
+  return all;
+}
+
+const LayoutSettings::Setting* LayoutSettings::Untaken() const {
+  for (const Setting& s : settings_)
+    if (!s.taken) return &s;
+  return nullptr;
+}
+
+int LayoutSettings::Scale(int designValue) const { return form_.Scale(designValue); }
+
+Bitmap LayoutSettings::Picture(const std::string& resourceName) const {
+  Bitmap picture;
+  if (!LoadResourceBitmap(resourceName, picture)) throw MissingPictureError(resourceName);
+  return picture;
+}
+
+int LayoutSettings::ToInt(const Setting& s) const {
   char* end = nullptr;
   const long v = std::strtol(s.value.c_str(), &end, 10);
-  if (s.value.empty() || *end != 0) Fail(line, "setting " + s.key + " needs a whole number");
+  if (s.value.empty() || *end != 0) Fail("setting " + s.key + " needs a whole number");
   return static_cast<int>(v);
 }
 
-Color ToColor(const Line& line, const Setting& s) {
+Color LayoutSettings::ToColor(const Setting& s) const {
   static const std::pair<const char*, Color> names[] = {
       {"black", kBlack}, {"navy", kNavy},   {"white", kWhite}, {"gray", kGray},
       {"grey", kGray},   {"maroon", RgbColor(128, 0, 0)},     {"red", RgbColor(255, 0, 0)},
@@ -131,20 +216,17 @@ Color ToColor(const Line& line, const Setting& s) {
     const unsigned long v = std::strtoul(s.value.c_str() + 1, &end, 16);
     if (*end == 0) return RgbColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
   }
-  Fail(line, "unknown colour " + s.value);
+  Fail("unknown colour " + s.value);
 }
 
-// Applies the font settings of a line to `font` (design heights scaled by `scale`). true when the
-// setting was a font setting.
-template <class ScaleFn>
-bool FontSetting(const Line& line, const Setting& s, Font& font, int designDpi, ScaleFn scale) {
+bool LayoutSettings::ApplyFontSetting(const Setting& s, Font& font) const {
   if (s.key == "font") {
     font.face = s.value;
   } else if (s.key == "px") {
-    font.height = scale(ToInt(line, s));
+    font.height = Scale(ToInt(s));
   } else if (s.key == "pt") {
-    const int pt = ToInt(line, s);
-    font.height = scale((pt * designDpi + 36) / 72);
+    const int pt = ToInt(s);
+    font.height = Scale((pt * form_.DesignDpi() + 36) / 72);
   } else if (s.key == "bold") {
     font.bold = true;
   } else if (s.key == "italic") {
@@ -152,30 +234,14 @@ bool FontSetting(const Line& line, const Setting& s, Font& font, int designDpi, 
   } else if (s.key == "underline") {
     font.underline = true;
   } else if (s.key == "color") {
-    font.color = ToColor(line, s);
+    font.color = ToColor(s);
   } else {
     return false;
   }
   return true;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      cur += text[i];
-    }
-  }
-  if (!cur.empty() || lines.empty()) lines.push_back(cur);
-  return lines;
-}
-
-}  // namespace
+// ---- The whole layout -----------------------------------------------------------------------------
 
 void Form::ParseLayout(const std::string& text) {
   const std::vector<Line> lines = Tokenize(text);
@@ -185,198 +251,68 @@ void Form::ParseLayout(const std::string& text) {
   const Line& head = lines[0];
   name_ = head.name;
   int width = 0, height = 0, left = 0, top = 0;
-  std::vector<const Setting*> fontSettings;
+  // The design resolution first: the form's sizes and font are scaled from it.
+  LayoutSettings formLine(*this, head.number, head.kind, head.name, {});
+  for (const Setting& s : head.settings)
+    if (s.key == "dpi") designDpi_ = formLine.ToInt(s);
   for (const Setting& s : head.settings) {
     if (s.key == "class") className_ = s.value;
     else if (s.key == "caption") caption_ = s.value;
-    else if (s.key == "width") width = ToInt(head, s);
-    else if (s.key == "height") height = ToInt(head, s);
-    else if (s.key == "left") left = ToInt(head, s);
-    else if (s.key == "top") top = ToInt(head, s);
-    else if (s.key == "dpi") designDpi_ = ToInt(head, s);
+    else if (s.key == "width") width = formLine.ToInt(s);
+    else if (s.key == "height") height = formLine.ToInt(s);
+    else if (s.key == "left") left = formLine.ToInt(s);
+    else if (s.key == "top") top = formLine.ToInt(s);
+    else if (s.key == "dpi") continue;
     else if (s.key == "topmost") topMost_ = true;
     else if (s.key == "position") {
-      if (s.value == "desktop") position_ = FormPosition::DesktopCenter;
-      else if (s.value == "screen") position_ = FormPosition::ScreenCenter;
+      if (s.value == "desktop" || s.value == "screen") position_ = FormPosition::Centered;
       else if (s.value == "designed") position_ = FormPosition::Designed;
       else Fail(head, "unknown position " + s.value);
-    } else if (s.key == "font" || s.key == "px" || s.key == "pt" || s.key == "bold" || s.key == "italic" ||
-               s.key == "underline" || s.key == "color") {
-      fontSettings.push_back(&s);
+    } else if (IsFontKey(s.key)) {
+      formLine.ApplyFontSetting(s, font_);
     } else {
       attributes_[s.key] = s.value;
     }
   }
   if (className_.empty() || width <= 0 || height <= 0 || designDpi_ <= 0) Fail(head, "class, width, height and dpi are needed");
-  auto scale = [this](int v) { return Scale(v); };
-  for (const Setting* s : fontSettings) FontSetting(head, *s, font_, designDpi_, scale);
   width = Scale(width);
   height = Scale(height);
   if (position_ == FormPosition::Designed) {
     left = Scale(left), top = Scale(top);
   } else {
-    const Rect area = position_ == FormPosition::DesktopCenter ? DesktopRect() : ScreenRect();
+    const Rect area = WorkArea();
     left = area.left + (area.Width() - width) / 2;
     top = area.top + (area.Height() - height) / 2;
   }
   bounds_ = Rect{left, top, left + width, top + height};
   backend::CreateForm(*this);
 
-  // The components.
+  // The components: the common settings here, the rest by the kind.
   for (std::size_t n = 1; n < lines.size(); ++n) {
     const Line& line = lines[n];
-    std::unique_ptr<Component> c;
-    const std::string& k = line.kind;
-    if (k == "label") c = std::make_unique<Label>(*this, line.name);
-    else if (k == "image") c = std::make_unique<Image>(*this, line.name);
-    else if (k == "imagelist") c = std::make_unique<ImageList>(*this, line.name);
-    else if (k == "timer") c = std::make_unique<Timer>(*this, line.name);
-    else if (k == "edit") c = std::make_unique<Edit>(*this, line.name);
-    else if (k == "radio") c = std::make_unique<RadioButton>(*this, line.name);
-    else if (k == "listview") c = std::make_unique<ListView>(*this, line.name);
-    else if (k == "progressbar") c = std::make_unique<ProgressBar>(*this, line.name);
-    else if (k == "memo") c = std::make_unique<Memo>(*this, line.name);
-    else if (k == "translator") c = std::make_unique<Translator>(*this, line.name);
-    else Fail(line, "unknown kind");
-
+    const ComponentFactory make = KindFactory(line.kind);
+    if (!make) Fail(line, "unknown kind");
+    std::unique_ptr<Component> c = make(*this, line.name);
+    LayoutSettings settings(*this, line.number, line.kind, line.name, line.settings);
     int l = 0, t = 0, w = 0, h = 0;
-    Font font = font_;
-    std::string caption;
-    bool fixed = false;
-    std::string resource;
-    int listCount = 0;
-    std::vector<std::string> unhandled;
-    for (const Setting& s : line.settings) {
-      if (s.key == "left") l = ToInt(line, s);
-      else if (s.key == "top") t = ToInt(line, s);
-      else if (s.key == "width") w = ToInt(line, s);
-      else if (s.key == "height") h = ToInt(line, s);
-      else if (s.key == "tag") c->SetTag(ToInt(line, s));
-      else if (s.key == "hidden") c->SetVisible(false);
-      else if (s.key == "disabled") c->SetEnabled(false);
-      else if (s.key == "cursor") {
-        if (s.value == "hand") c->SetCursor(CursorShape::Hand);
-        else if (s.value != "default") Fail(line, "unknown cursor " + s.value);
-      } else if (FontSetting(line, s, font, designDpi_, scale)) {
-        if (k != "label" && k != "edit" && k != "radio" && k != "listview" && k != "memo") Fail(line, "no font here");
-      } else if (s.key == "caption" || s.key == "text") caption = s.value;
-      else if (s.key == "fixed") fixed = true;
-      else if (s.key == "resource") resource = s.value;
-      else if (s.key == "count") listCount = ToInt(line, s);
-      else unhandled.push_back(s.key);
+    settings.TakeInt("left", l);
+    settings.TakeInt("top", t);
+    settings.TakeInt("width", w);
+    settings.TakeInt("height", h);
+    settings.SetDesignSize(w, h);
+    int tag = 0;
+    if (settings.TakeInt("tag", tag)) c->SetTag(tag);
+    if (settings.TakeFlag("hidden")) c->SetVisible(false);
+    if (settings.TakeFlag("disabled")) c->SetEnabled(false);
+    std::string cursor;
+    if (settings.TakeValue("cursor", cursor)) {
+      if (cursor == "hand") c->SetCursor(CursorShape::Hand);
+      else if (cursor != "default") settings.Fail("unknown cursor " + cursor);
     }
-    auto flag = [&](const char* key) {
-      for (auto it = unhandled.begin(); it != unhandled.end(); ++it)
-        if (*it == key) {
-          unhandled.erase(it);
-          return true;
-        }
-      return false;
-    };
-    auto value = [&](const char* key) -> const Setting* {
-      for (const Setting& s : line.settings)
-        if (s.key == key) {
-          flag(key);
-          return &s;
-        }
-      return nullptr;
-    };
-
-    if (k == "imagelist") {
-      auto& list = static_cast<ImageList&>(*c);
-      list.SetSize(w, h);  // picture pixels
-      if (!resource.empty()) {
-        Bitmap strip;
-        if (!LoadResourceBitmap(resource, strip))
-          throw CreateError("Impossibile aprire la finestra: manca l'immagine " + resource + " del programma.");
-        list.SetStrip(strip, listCount);
-      }
-    } else {
-      c->SetBoundsQuiet(Rect{Scale(l), Scale(t), Scale(l) + Scale(w), Scale(t) + Scale(h)});
-    }
-
-    if (auto* label = dynamic_cast<Label*>(c.get())) {
-      label->SetAutoSize(!fixed);
-      label->SetFont(font);
-      if (flag("wordwrap")) label->SetWordWrap(true);
-      if (flag("opaque")) label->SetTransparent(false);
-      if (const Setting* s = value("bgcolor")) label->SetBackground(ToColor(line, *s));
-      if (const Setting* s = value("align")) {
-        if (s->value == "left") label->SetAlignment(Alignment::Left);
-        else if (s->value == "right") label->SetAlignment(Alignment::Right);
-        else if (s->value == "center") label->SetAlignment(Alignment::Center);
-        else Fail(line, "unknown alignment " + s->value);
-      }
-      label->SetCaption(caption);
-      label->AdjustSize();
-    } else if (auto* image = dynamic_cast<Image*>(c.get())) {
-      image->SetStretch(flag("stretch"));
-      image->SetTransparent(flag("transparent"));
-      if (!resource.empty()) {
-        Bitmap picture;
-        if (!LoadResourceBitmap(resource, picture))
-          throw CreateError("Impossibile aprire la finestra: manca l'immagine " + resource + " del programma.");
-        image->SetPicture(std::make_shared<const Bitmap>(std::move(picture)));
-      }
-    } else if (auto* timer = dynamic_cast<Timer*>(c.get())) {
-      if (const Setting* s = value("interval")) timer->SetInterval(ToInt(line, *s));
-    } else if (auto* edit = dynamic_cast<Edit*>(c.get())) {
-      edit->SetFont(font);
-      edit->SetReadOnly(flag("readonly"));
-      edit->SetText(caption);
-    } else if (auto* radio = dynamic_cast<RadioButton*>(c.get())) {
-      radio->SetFont(font);
-      radio->SetCaption(caption);
-      if (const Setting* s = value("group")) radio->SetGroup(ToInt(line, *s));
-      if (flag("checked")) radio->SetChecked(true);
-    } else if (auto* list = dynamic_cast<ListView*>(c.get())) {
-      list->SetFont(font);
-      ListView::Options o;
-      o.checkBoxes = flag("checkboxes");
-      o.gridLines = flag("gridlines");
-      o.rowSelect = flag("rowselect");
-      o.showColumnHeaders = !flag("noheaders");
-      o.readOnly = !flag("editable");
-      o.hideSelection = flag("hideselection");
-      o.flatScrollBars = flag("flatscroll");
-      list->SetOptions(o);
-      if (const Setting* s = value("columns")) {
-        std::vector<ListView::Column> columns;
-        std::size_t p = 0;
-        while (p <= s->value.size()) {
-          std::size_t e = s->value.find(',', p);
-          if (e == std::string::npos) e = s->value.size();
-          const std::string item = s->value.substr(p, e - p);
-          const std::size_t colon = item.rfind(':');
-          ListView::Column col;
-          Setting widthSetting{"columns", colon == std::string::npos ? item : item.substr(colon + 1), true};
-          if (colon != std::string::npos) col.caption = item.substr(0, colon);
-          col.width = Scale(ToInt(line, widthSetting));
-          columns.push_back(col);
-          p = e + 1;
-        }
-        list->SetColumns(std::move(columns));
-      }
-    } else if (auto* bar = dynamic_cast<ProgressBar*>(c.get())) {
-      int mn = 0, mx = 100, pos = 0;
-      if (const Setting* s = value("min")) mn = ToInt(line, *s);
-      if (const Setting* s = value("max")) mx = ToInt(line, *s);
-      if (const Setting* s = value("position")) pos = ToInt(line, *s);
-      bar->SetRange(mn, mx);
-      bar->SetPosition(pos);
-      bar->SetSmooth(flag("smooth"));
-    } else if (auto* memo = dynamic_cast<Memo*>(c.get())) {
-      memo->SetFont(font);
-      memo->SetReadOnly(flag("readonly"));
-      memo->SetVerticalScrollBar(flag("vscroll"));
-      memo->SetWordWrap(!flag("nowrap"));
-      memo->SetFlatBorder(flag("flat"));
-      if (!caption.empty()) memo->SetLines(SplitLines(caption));
-    } else if (auto* translator = dynamic_cast<Translator*>(c.get())) {
-      for (const Setting& s : line.settings) translator->settings[s.key] = s.value;
-      unhandled.clear();
-    }
-    if (!unhandled.empty()) Fail(line, "unknown setting " + unhandled.front());
+    c->SetBoundsQuiet(Rect{Scale(l), Scale(t), Scale(l) + Scale(w), Scale(t) + Scale(h)});
+    c->ReadLayout(settings);
+    if (const Setting* left_over = settings.Untaken())
+      settings.Fail((IsFontKey(left_over->key) ? "no font here: " : "unknown setting ") + left_over->key);
     AddComponent(std::move(c));
   }
 }

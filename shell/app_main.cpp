@@ -10,19 +10,16 @@
 #include "wizard/wizard_hooks.h"
 
 const char* const kApplicationTitle = "Installazione prodotti";
+const char* const kApplicationWindowClass = "VeltoSetupApplication";
 
 ui::WindowHandle FindWindowByText(const std::string& title, const std::string& className) {
   TFindWindowStruct search{title, className, 0};
   ui::EnumTopLevelWindows([&search](ui::WindowHandle window) {
-    char buffer[255];
-    const int length = ui::GetWindowTitle(window, buffer, sizeof buffer);
-    if (length <= 0 || std::string(buffer, static_cast<std::size_t>(length)).find(search.title) == std::string::npos)
-      return true;
+    const std::string text = ui::WindowTitle(window).substr(0, kWindowTextRead);
+    if (text.empty() || text.find(search.title) == std::string::npos) return true;
     if (!search.className.empty()) {
-      const int classLength = ui::GetWindowClassName(window, buffer, sizeof buffer);
-      if (classLength <= 0 ||
-          std::string(buffer, static_cast<std::size_t>(classLength)).find(search.className) == std::string::npos)
-        return true;
+      const std::string cls = ui::WindowClassName(window).substr(0, kWindowTextRead);
+      if (cls.empty() || cls.find(search.className) == std::string::npos) return true;
     }
     search.found = window;
     return false;
@@ -37,7 +34,7 @@ int AppMain() {
   // A copy already running carries the application title: leave it alone and end.
   if (FindWindowByText(kApplicationTitle, "")) return 0;
 
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   ConnectWizardPages();
   InstallerState state;
   ConnectAcadMenus();
@@ -46,7 +43,7 @@ int AppMain() {
   try {
     splash = new TFinApertura(state, &exitCode);
   } catch (const std::exception& e) {
-    plat::ShowMessageBox(e.what(), kApplicationTitle, plat::kButtonsOk, plat::MsgIcon::Error, 1);
+    plat::ShowMessageBox(CreateErrorMessage(e), kApplicationTitle, plat::kButtonsOk, plat::MsgIcon::Error, 1);
     return 1;
   }
   // Only now does the application carry its title, so the search above never finds this copy.

@@ -4,7 +4,8 @@
 #pragma once
 #include "platform/ui.h"
 
-// Translates the targets of the translator that the window's class carries ("Caption": the
-// window's and every label's and radio button's caption; "Text" and "Lines": memo lines; "Hint":
-// nothing here carries one). false when nothing was translated.
+// Translates the targets of the translator that the window's class carries: each target property
+// of the window (an unfiltered "Caption") and of every component whose class matches the filter,
+// as the components publish them ("Caption" of labels and radio buttons, "Text" of edit boxes and
+// memos, "Lines" of memos; "Hint": nothing here carries one). false when nothing was translated.
 bool TranslateForm(ui::Form& form);

@@ -21,39 +21,17 @@ TFinApertura::TFinApertura(InstallerState& state, int* exitCode)
     : TWizardForm(kLayoutFinApertura, state.MediumRoot), Label1(Get<ui::Label>("Label1")), state_(state),
       exitCode_(exitCode) {
   OnShow = [this](ui::Form&) { FormShow(); };
-  Tmr_Grafico.OnTimer = [this](ui::Timer&) { Tmr_GraficoTimer(); };
   OnCloseRequest = [](ui::Form&) {};  // the splash goes away by itself
 }
 
-void TFinApertura::FormShow() {
-  fadingOut_ = false;
-  busy_ = false;
-  alpha_ = 0;
-  SetAlpha(0);
-  Tmr_Grafico.SetInterval(FadeInterval);
-  Tmr_Grafico.SetEnabled(true);
+void TFinApertura::FormShow() { StartFadeIn(); }
+
+void TFinApertura::FadedIn() {
+  ui::Sleep(SplashHold);  // fully opaque; the next tick starts the fade-out
+  RequestClose();
 }
 
-void TFinApertura::Tmr_GraficoTimer() {
-  if (busy_) return;
-  busy_ = true;
-  if (!fadingOut_) {
-    alpha_ += FadeStep;
-    SetAlpha(alpha_ & 0xFF);
-    if (alpha_ > 254) {
-      fadingOut_ = true;
-      ui::Sleep(SplashHold);  // fully opaque; the next tick starts the fade-out
-    }
-  } else {
-    alpha_ -= FadeStep;
-    SetAlpha(alpha_ & 0xFF);
-    if (alpha_ <= 0) {
-      Tmr_Grafico.SetEnabled(false);
-      HandOver();
-    }
-  }
-  busy_ = false;
-}
+void TFinApertura::FadedOut() { HandOver(); }
 
 void TFinApertura::HandOver() {
   state_.MediumRoot = FolderOf(plat::ModuleFileName());

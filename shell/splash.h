@@ -1,5 +1,5 @@
-// The splash window: fades in, holds for two seconds, fades out, and in its last tick runs the
-// main window as a modal window; closing the splash then ends the program.
+// The splash window: fades in (the frame's fade), holds for two seconds, fades out, and in its last
+// tick runs the main window as a modal window; closing the splash then ends the program.
 #pragma once
 #include "shell/wizard_frame.h"
 
@@ -18,12 +18,10 @@ class TFinApertura : public TWizardForm {
 
  private:
   void FormShow();
-  void Tmr_GraficoTimer();
+  void FadedIn() override;   // holds, then fades out
+  void FadedOut() override;  // hands over
   void HandOver();  // the last tick: MediumRoot, then the main window, modally
 
   InstallerState& state_;
   int* exitCode_;
-  int alpha_ = 0;
-  bool fadingOut_ = false;
-  bool busy_ = false;
 };

@@ -51,17 +51,22 @@ void TWizardForm::FadeTick() {
     if (alpha_ > 254) {
       Tmr_Grafico.SetEnabled(false);
       fadingIn_ = false;
+      FadedIn();
     }
   } else {
     alpha_ -= FadeStep;
     SetAlpha(alpha_ & 0xFF);
     if (alpha_ <= 0) {
       Tmr_Grafico.SetEnabled(false);
-      Close();
-      if (endOfFade_ == FadeOutEnd::CloseAndDispose) Release();  // freed once this tick has returned
+      FadedOut();
     }
   }
   busy_ = false;
+}
+
+void TWizardForm::FadedOut() {
+  Close();
+  if (endOfFade_ == FadeOutEnd::CloseAndDispose) Release();  // freed once this tick has returned
 }
 
 void TWizardForm::WireDrag(ui::Component& c) {
@@ -163,4 +168,10 @@ DragState& SharedDrag() {
 }
 
 const std::string& LastCreateError() { return g_lastCreateError; }
+
+std::string CreateErrorMessage(const std::exception& error) {
+  if (const auto* missing = dynamic_cast<const ui::MissingPictureError*>(&error))
+    return "Impossibile aprire la finestra: manca l'immagine " + missing->picture + " del programma.";
+  return error.what();
+}
 void SetLastCreateError(const std::string& message) { g_lastCreateError = message; }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app_services.h"
 #include "platform/ui.h"
 
 // Change of the opacity counter per fade tick, and the interval of every window's fade timer.
@@ -28,7 +29,7 @@ constexpr int DragBand = 30;
 // Where the window backgrounds lie on the medium, after MediumRoot.
 extern const char* const kBackgroundFolder;  // "ImgCD\Sfondo\"
 
-// What a window does when its fade-out has ended.
+// What a window does when its fade-out has ended (unless it overrides FadedOut).
 enum class FadeOutEnd {
   Close,            // closes (a modal window's run ends; a non-modal one is hidden)
   CloseAndDispose,  // closes and disposes of itself once the tick has returned
@@ -48,6 +49,10 @@ class TWizardForm : public ui::Form {
   void StartFadeIn();
   void RequestClose();
   void FadeTick();
+  // The ends of the fades, called from the last tick with the timer stopped: after the fade-in
+  // nothing by default; after the fade-out what EndOfFade() says.
+  virtual void FadedIn() {}
+  virtual void FadedOut();
   int Alpha() const { return alpha_; }
   bool FadingIn() const { return fadingIn_; }
   FadeOutEnd EndOfFade() const { return endOfFade_; }
@@ -105,6 +110,8 @@ DragState& SharedDrag();
 // The message of the last failed CreateWindowInto, for the user.
 const std::string& LastCreateError();
 void SetLastCreateError(const std::string& message);
+// The user's message for a window that could not be built.
+std::string CreateErrorMessage(const std::exception& error);
 
 // The create helper: with the hourglass showing, creates a window of class T (constructed from
 // args) into `variable` when it is empty. true when the variable holds a window afterwards; on
@@ -115,7 +122,7 @@ bool CreateWindowInto(ui::FormVar<T>& variable, Args&&... args) {
   try {
     if (!variable) variable.Set(new T(std::forward<Args>(args)...));
   } catch (const std::exception& e) {
-    SetLastCreateError(e.what());
+    SetLastCreateError(CreateErrorMessage(e));
     ui::SetScreenCursor(ui::CursorShape::Default);
     return false;
   }

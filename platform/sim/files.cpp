@@ -390,4 +390,14 @@ std::string CurrentDirectory() { return sim::detail::M().currentDir; }
 
 std::string ModuleFileName() { return sim::detail::M().moduleFileName; }
 
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  ResolvedPath r;
+  if (!ResolveExisting(path, r) || !HostIsFile(r.host) || !HostReadAll(r.host, bytes)) {
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace plat

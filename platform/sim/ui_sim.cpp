@@ -1,32 +1,29 @@
 // The simulated window system: the toolkit's backend for native tests. Windows exist only as the
-// model; this file keeps the clock, the timers, the scripted user and the records tests read.
+// model; this file keeps the clock, the timers, the scripted user, painting and the records tests
+// read. Each kind's peer is in platform/sim/controls.
 #include "platform/sim/ui_sim.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/files.h"
 #include "platform/sim/sim.h"
+#include "platform/sim/ui_sim_peers.h"
+#include "platform/text_lines.h"
 #include "platform/ui_backend.h"
 
 namespace ui {
 
 namespace {
 
-struct SimTimer {
-  Form* form;
-  std::weak_ptr<int> alive;
-  Timer* timer;
-  std::int64_t due;
-  std::uint64_t order;  // ties fire in the order the timers were started
-};
-
 struct Step {
-  enum Kind { Action, Wait, Until } kind;
+  enum Kind { Action, Look, Wait, Until } kind;
   std::function<void()> action;
   std::function<bool()> condition;
   std::string what;
@@ -38,6 +35,7 @@ struct Step {
 struct SimForm {
   WindowHandle handle;
   std::size_t record;  // index into State::records
+  bool dirty = true;   // to be painted
 };
 
 struct Foreign {
@@ -47,10 +45,11 @@ struct Foreign {
 
 struct State {
   std::int64_t now = 0;
-  int screenW = 1024, screenH = 768, dpi = 96;
+  std::vector<sim::Monitor> monitors{sim::Monitor{Rect{0, 0, 1024, 768}, Rect{}}};
+  int dpi = 96;
   bool layered = true;
   int timeLimit = 10 * 60 * 1000;
-  std::vector<SimTimer> timers;
+  std::vector<sim::detail::SimTimer*> timers;
   std::uint64_t timerOrder = 0;
   std::deque<Step> script;
   bool releasePending = false;
@@ -61,10 +60,9 @@ struct State {
   std::vector<sim::FormRecord> records;
   WindowHandle nextHandle = 0x100;
   bool appCreated = false;
-  std::string appTitle;
+  std::string appTitle, appClass;
   std::vector<Foreign> foreign;
-  std::map<std::string, Bitmap> resources;
-  bool resourcesLoaded = false;
+  std::map<std::string, std::optional<Bitmap>> resourceOverrides;  // nullopt: removed
 };
 
 State& S() {
@@ -74,34 +72,14 @@ State& S() {
 
 const WindowHandle kAppHandle = 0x10;
 
-SimForm* Peer(const Form& form) { return static_cast<SimForm*>(form.peer); }
+SimForm* FormPeer(const Form& form) { return static_cast<SimForm*>(FormBackend::Handle(form)); }
 
-// Stand-in pictures with the sizes of the real ones.
-Bitmap RoundedPicture(int w, int h, int radius, Rgb fill) {
-  Bitmap b(w, h, fill);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int cx = x < radius ? radius - x : (x >= w - radius ? x - (w - radius - 1) : 0);
-      const int cy = y < radius ? radius - y : (y >= h - radius ? y - (h - radius - 1) : 0);
-      if (cx * cx + cy * cy > radius * radius) b.SetPixel(x, y, kTransparentKey);
-    }
-  return b;
-}
-
-Bitmap Strip(int cellW, int cellH, int count) {
-  Bitmap b(cellW * count, cellH);
-  for (int i = 0; i < count; ++i) {
-    const Bitmap cell = RoundedPicture(cellW, cellH, 3, Rgb{static_cast<std::uint8_t>(i * 7), 64, 128});
-    for (int y = 0; y < cellH; ++y)
-      for (int x = 0; x < cellW; ++x) b.SetPixel(i * cellW + x, y, cell.Pixel(x, y));
-  }
-  return b;
-}
+// ---- Time, timers and painting ---------------------------------------------------------------------
 
 std::int64_t NextTimerDue() {
   std::int64_t best = -1;
-  for (const SimTimer& t : S().timers)
-    if (!t.alive.expired() && (best < 0 || t.due < best)) best = t.due;
+  for (const sim::detail::SimTimer* t : S().timers)
+    if (t->Scheduled() && (best < 0 || t->Due() < best)) best = t->Due();
   return best;
 }
 
@@ -113,20 +91,54 @@ void AdvanceTo(std::int64_t t, std::int64_t limit) {
 // Fires the earliest due timer; false when none is due now.
 bool FireDueTimer() {
   State& s = S();
-  SimTimer* best = nullptr;
-  for (SimTimer& t : s.timers)
-    if (!t.alive.expired() && t.due <= s.now && (!best || t.due < best->due || (t.due == best->due && t.order < best->order)))
-      best = &t;
+  sim::detail::SimTimer* best = nullptr;
+  for (sim::detail::SimTimer* t : s.timers)
+    if (t->Scheduled() && t->Due() <= s.now &&
+        (!best || t->Due() < best->Due() || (t->Due() == best->Due() && t->Order() < best->Order())))
+      best = t;
   if (!best) return false;
-  Timer* timer = best->timer;
-  Form* form = best->form;
-  std::weak_ptr<int> alive = best->alive;
-  best->due = s.now + std::max(timer->Interval(), 1);  // may fire again inside a nested loop
-  form->HandleTimer(*timer);
-  if (alive.expired()) return true;
-  for (SimTimer& t : s.timers)
-    if (t.timer == timer) t.due = s.now + std::max(timer->Interval(), 1);  // re-armed after the handler
+  best->Fire();  // may dispose of the timer
   return true;
+}
+
+void PaintForm(Form& form) {
+  SimForm* p = FormPeer(form);
+  if (!p || !p->dirty || !form.Visible()) return;
+  p->dirty = false;
+  for (Component* c : form.Components())
+    if (auto* painted = dynamic_cast<sim::detail::PaintedPeer*>(c->GetPeer())) painted->Paint();
+}
+
+void PaintAll() {
+  for (Form* f : Form::AllForms()) PaintForm(*f);
+}
+
+// Runs or retires the first scripted step when it is due; false when it is not. Steps that act
+// run only where messages are handled (`acting`).
+bool RunDueStep(bool acting) {
+  State& s = S();
+  if (s.script.empty()) return false;
+  Step& step = s.script.front();
+  switch (step.kind) {
+    case Step::Action:
+    case Step::Look: {
+      if (step.kind == Step::Action && !acting) return false;
+      std::function<void()> action = std::move(step.action);
+      s.script.pop_front();
+      action();
+      return true;
+    }
+    case Step::Wait:
+      if (!step.started) step.started = true, step.until = s.now + step.ms;
+      if (s.now < step.until) return false;
+      s.script.pop_front();
+      return true;
+    case Step::Until:
+      if (!step.condition()) return false;
+      s.script.pop_front();
+      return true;
+  }
+  return false;
 }
 
 void Loop(const std::function<bool()>& done) {
@@ -140,61 +152,104 @@ void Loop(const std::function<bool()>& done) {
       continue;
     }
     if (FireDueTimer()) continue;
-    if (!s.script.empty()) {
-      Step& step = s.script.front();
-      if (step.kind == Step::Action) {
-        std::function<void()> action = std::move(step.action);
-        s.script.pop_front();
-        action();
-        continue;
-      }
-      if (step.kind == Step::Wait) {
-        if (!step.started) step.started = true, step.until = s.now + step.ms;
-        if (s.now >= step.until) {
-          s.script.pop_front();
-          continue;
-        }
-        const std::int64_t next = NextTimerDue();
-        AdvanceTo(next >= 0 ? std::min(next, step.until) : step.until, limit);
-        continue;
-      }
-      if (step.condition()) {
-        s.script.pop_front();
-        continue;
-      }
-      const std::int64_t next = NextTimerDue();
-      if (next < 0) throw std::runtime_error("sim: waiting for " + step.what + ", but nothing is left to happen");
-      AdvanceTo(next, limit);
+    PaintAll();
+    if (RunDueStep(true)) continue;
+    // Nothing is due now: time passes to the next timer or the end of a wait.
+    const std::int64_t next = NextTimerDue();
+    if (!s.script.empty() && s.script.front().kind == Step::Wait) {
+      const Step& step = s.script.front();
+      AdvanceTo(next >= 0 ? std::min(next, step.until) : step.until, limit);
       continue;
     }
-    const std::int64_t next = NextTimerDue();
-    if (next < 0)
+    if (next < 0) {
+      if (!s.script.empty())
+        throw std::runtime_error("sim: waiting for " + s.script.front().what + ", but nothing is left to happen");
       throw std::runtime_error("sim: the message loop has nothing left to do (no timer, no scripted step)");
+    }
     AdvanceTo(next, limit);
   }
 }
 
-void Schedule(Form& form, Timer& timer) {
-  State& s = S();
-  auto it = std::find_if(s.timers.begin(), s.timers.end(), [&](const SimTimer& t) { return t.timer == &timer; });
-  const std::int64_t due = s.now + std::max(timer.Interval(), 1);
-  if (it != s.timers.end()) {
-    it->due = due;
-    it->order = s.timerOrder++;
-  } else {
-    s.timers.push_back(SimTimer{&form, form.AliveToken(), &timer, due, s.timerOrder++});
+sim::FormRecord& RecordOf(const Form& form) { return S().records[FormPeer(form)->record]; }
+
+// ---- The program's pictures ------------------------------------------------------------------------
+
+#ifndef VELTO_RESOURCE_SCRIPT
+#define VELTO_RESOURCE_SCRIPT ""
+#endif
+
+// The pictures the resource script lists, read once.
+const std::map<std::string, Bitmap>& ScriptPictures() {
+  static const std::map<std::string, Bitmap> pictures = [] {
+    std::map<std::string, Bitmap> out;
+    const std::string script = VELTO_RESOURCE_SCRIPT;
+    std::ifstream in(script);
+    const std::size_t slash = script.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : script.substr(0, slash + 1);
+    std::string line;
+    while (std::getline(in, line)) {
+      // NAME BITMAP "file"
+      const std::size_t open = line.find('"'), close = line.rfind('"');
+      if (line.rfind("//", 0) == 0 || open == std::string::npos || close <= open) continue;
+      const std::size_t nameEnd = line.find_first_of(" \t");
+      if (nameEnd == std::string::npos || line.find("BITMAP", nameEnd) == std::string::npos) continue;
+      std::ifstream file(folder + line.substr(open + 1, close - open - 1), std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      Bitmap picture;
+      if (DecodeBmpFile(bytes.data(), bytes.size(), picture)) out[line.substr(0, nameEnd)] = picture;
+    }
+    return out;
+  }();
+  return pictures;
+}
+
+}  // namespace
+
+// ---- Peers' common part -----------------------------------------------------------------------------
+
+namespace sim {
+namespace detail {
+
+SimPeer::SimPeer(Component& c) : component_(c) {
+  shown.visible = c.Visible();
+  shown.enabled = c.Enabled();
+  shown.bounds = c.Bounds();
+}
+
+SimPeer::~SimPeer() = default;
+
+bool SimPeer::UpdateCommon(Change what) {
+  switch (what) {
+    case Change::Bounds: shown.bounds = component_.Bounds(); return true;
+    case Change::Visible: shown.visible = component_.Visible(); return true;
+    case Change::Enabled: shown.enabled = component_.Enabled(); return true;
+    default: return false;
   }
 }
 
-void Unschedule(Timer& timer) {
-  auto& timers = S().timers;
-  timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const SimTimer& t) { return t.timer == &timer; }),
-               timers.end());
+PaintedPeer::PaintedPeer(Component& c) : SimPeer(c) { NeedsPaint(); }
+PaintedPeer::~PaintedPeer() { NeedsPaint(); }
+
+void PaintedPeer::NeedsPaint() {
+  if (SimForm* p = FormPeer(component_.Owner())) p->dirty = true;
 }
 
-sim::FormRecord& RecordOf(const Form& form) { return S().records[Peer(form)->record]; }
+std::int64_t Now() { return S().now; }
 
-}  // namespace
+SimTimer::SimTimer() { S().timers.push_back(this); }
+SimTimer::~SimTimer() {
+  auto& timers = S().timers;
+  timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+}
+
+void SimTimer::Schedule(int ms) {
+  scheduled_ = true;
+  due_ = S().now + std::max(ms, 1);
+  order_ = S().timerOrder++;
+}
+
+}  // namespace detail
+}  // namespace sim
 
 // ---- Backend --------------------------------------------------------------------------------------
 
@@ -203,19 +258,21 @@ namespace backend {
 void CreateForm(Form& form) {
   State& s = S();
   s.records.push_back(sim::FormRecord{form.Name(), s.now, -1, {}, {}, false});
-  form.peer = new SimForm{s.nextHandle++, s.records.size() - 1};
+  FormBackend::SetHandle(form, new SimForm{s.nextHandle++, s.records.size() - 1, true});
 }
 
 void DestroyForm(Form& form) {
-  if (SimForm* p = Peer(form)) {
+  if (SimForm* p = FormPeer(form)) {
     S().records[p->record].disposedAt = S().now;
     delete p;
   }
-  form.peer = nullptr;
+  FormBackend::SetHandle(form, nullptr);
 }
 
 void FormChanged(Form& form, FormChange what) {
-  if (what == FormChange::Visible) RecordOf(form).shows.push_back(sim::ShowEvent{S().now, form.Visible()});
+  if (what != FormChange::Visible) return;
+  RecordOf(form).shows.push_back(sim::ShowEvent{S().now, form.Visible()});
+  FormPeer(form)->dirty = true;
 }
 
 void SetFormAlpha(Form& form, int alpha) {
@@ -225,25 +282,10 @@ void SetFormAlpha(Form& form, int alpha) {
   r.alphas.push_back(sim::AlphaSet{S().now, alpha});
 }
 
-void Invalidate(Form&, const Rect&) {}
-void UpdateNow(Form&) {}
-
-void ComponentAdded(Form& form, Component& c) {
-  if (auto* t = dynamic_cast<Timer*>(&c))
-    if (t->Enabled()) Schedule(form, *t);
-}
-
-void ComponentChanged(Form& form, Component& c, Change what) {
-  auto* t = dynamic_cast<Timer*>(&c);
-  if (!t) return;
-  if (!t->Enabled())
-    Unschedule(*t);
-  else if (what == Change::Enabled || what == Change::Timer)
-    Schedule(form, *t);
-}
-
-void ComponentRemoved(Form&, Component& c) {
-  if (auto* t = dynamic_cast<Timer*>(&c)) Unschedule(*t);
+void UpdateNow(Form& form) {
+  PaintForm(form);
+  while (RunDueStep(false)) {
+  }
 }
 
 void RunModalLoop(Form&, const std::function<bool()>& done) { Loop(done); }
@@ -253,17 +295,8 @@ void PostRelease() { S().releasePending = true; }
 TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
   const int charWidth = std::max(1, static_cast<int>(std::lround(font.height * (font.bold ? 0.6 : 0.55))));
   const int lineHeight = std::max(1, static_cast<int>(std::lround(font.height * 1.2)));
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
-    }
-  }
   int width = 0, count = 0;
-  for (const std::string& line : lines) {
+  for (const std::string& line : plat::SplitLines(text, plat::LineBreaks::Text)) {
     int w = static_cast<int>(line.size()) * charWidth;
     if (wrapWidth > 0 && w > wrapWidth) {
       // Words go on while they fit.
@@ -296,9 +329,10 @@ TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
 
 // ---- Services -------------------------------------------------------------------------------------
 
-void InitApplication() {
+void InitApplication(const std::string& windowClass) {
   S().appCreated = true;
   S().appTitle.clear();
+  S().appClass = windowClass;
 }
 
 void SetApplicationTitle(const std::string& title) {
@@ -308,11 +342,15 @@ void SetApplicationTitle(const std::string& title) {
 
 void ProcessMessages() {
   State& s = S();
-  if (s.releasePending) {
-    s.releasePending = false;
-    ProcessReleases();
-  }
-  while (FireDueTimer()) {
+  while (true) {
+    if (s.releasePending) {
+      s.releasePending = false;
+      ProcessReleases();
+      continue;
+    }
+    if (FireDueTimer()) continue;
+    PaintAll();
+    if (!RunDueStep(true)) return;
   }
 }
 
@@ -336,37 +374,22 @@ void PointerScreenPosition(int& x, int& y) {
 }
 
 int ScreenDpi() { return S().dpi; }
-Rect DesktopRect() { return Rect{0, 0, S().screenW, S().screenH}; }
-Rect ScreenRect() { return Rect{0, 0, S().screenW, S().screenH}; }
 
-bool LoadBitmapFile(const std::string& path, Bitmap& out, LoadError* why) {
-  // Files live on the simulated machine's drives.
-  out = Bitmap();
-  std::string bytes;
-  if (!::sim::ReadFileBytes(path, bytes)) {
-    if (why) *why = LoadError::Missing;
-    return false;
-  }
-  if (!DecodeBmpFile(bytes.data(), bytes.size(), out)) {
-    if (why) *why = LoadError::Damaged;
-    return false;
-  }
-  if (why) *why = LoadError::None;
-  return true;
+Rect WorkArea() {
+  const sim::Monitor& primary = S().monitors.front();
+  return primary.workArea.Empty() ? primary.bounds : primary.workArea;
 }
 
 bool LoadResourceBitmap(const std::string& name, Bitmap& out) {
-  State& s = S();
-  if (!s.resourcesLoaded) {
-    for (const char* n : {"SPLASH", "IL_PULSANTI", "IL_BT_CHIUDI", "IMAGE7", "IMAGE8", "IMAGE9"})
-      s.resources[n] = sim::BuiltInResource(n);
-    s.resourcesLoaded = true;
+  out = Bitmap();
+  const auto overridden = S().resourceOverrides.find(name);
+  if (overridden != S().resourceOverrides.end()) {
+    if (!overridden->second) return false;
+    out = *overridden->second;
+    return true;
   }
-  auto it = s.resources.find(name);
-  if (it == s.resources.end()) {
-    out = Bitmap();
-    return false;
-  }
+  const auto it = ScriptPictures().find(name);
+  if (it == ScriptPictures().end()) return false;
   out = it->second;
   return true;
 }
@@ -375,28 +398,21 @@ void EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) {
   std::vector<WindowHandle> handles;
   if (S().appCreated) handles.push_back(kAppHandle);
   for (Form* f : Form::AllForms())
-    if (Peer(*f)) handles.push_back(Peer(*f)->handle);
+    if (FormPeer(*f)) handles.push_back(FormPeer(*f)->handle);
   for (const Foreign& w : S().foreign) handles.push_back(w.handle);
   for (WindowHandle h : handles)
     if (!visit(h)) return;
 }
 
 namespace {
-int CopyText(const std::string& text, char* buf, int size) {
-  if (!buf || size <= 0) return 0;
-  const int n = std::min(static_cast<int>(text.size()), size - 1);
-  std::copy(text.begin(), text.begin() + n, buf);
-  buf[n] = 0;
-  return n;
-}
 bool WindowTexts(WindowHandle h, std::string& title, std::string& cls) {
   if (h == kAppHandle && S().appCreated) {
     title = S().appTitle;
-    cls = "VeltoSetupApplication";
+    cls = S().appClass;
     return true;
   }
   for (Form* f : Form::AllForms())
-    if (Peer(*f) && Peer(*f)->handle == h) {
+    if (FormPeer(*f) && FormPeer(*f)->handle == h) {
       title = f->Caption();
       cls = f->ClassName();
       return true;
@@ -411,16 +427,16 @@ bool WindowTexts(WindowHandle h, std::string& title, std::string& cls) {
 }
 }  // namespace
 
-int GetWindowTitle(WindowHandle window, char* buf, int size) {
+std::string WindowTitle(WindowHandle window) {
   std::string title, cls;
-  if (!WindowTexts(window, title, cls)) return CopyText("", buf, size);
-  return CopyText(title, buf, size);
+  WindowTexts(window, title, cls);
+  return title;
 }
 
-int GetWindowClassName(WindowHandle window, char* buf, int size) {
+std::string WindowClassName(WindowHandle window) {
   std::string title, cls;
-  if (!WindowTexts(window, title, cls)) return CopyText("", buf, size);
-  return CopyText(cls, buf, size);
+  WindowTexts(window, title, cls);
+  return cls;
 }
 
 // ---- Test API -------------------------------------------------------------------------------------
@@ -436,9 +452,13 @@ void Reset() {
 }
 
 void SetScreen(int width, int height, int dpi) {
-  S().screenW = width;
-  S().screenH = height;
+  S().monitors = {Monitor{Rect{0, 0, width, height}, Rect{}}};
   S().dpi = dpi;
+}
+
+void SetMonitors(std::vector<Monitor> monitors) {
+  if (monitors.empty()) throw std::invalid_argument("sim: a desktop has at least one monitor");
+  S().monitors = std::move(monitors);
 }
 
 void SetLayeredWindows(bool available) { S().layered = available; }
@@ -446,19 +466,11 @@ void SetTimeLimit(int ms) { S().timeLimit = ms; }
 
 std::int64_t Now() { return S().now; }
 
-void Then(std::function<void()> action) {
-  Step s{Step::Action, std::move(action), nullptr, "", 0, false, 0};
-  S().script.push_back(std::move(s));
-}
-
-void Wait(int ms) {
-  Step s{Step::Wait, nullptr, nullptr, "", ms, false, 0};
-  S().script.push_back(std::move(s));
-}
-
+void Then(std::function<void()> action) { S().script.push_back(Step{Step::Action, std::move(action), nullptr, "", 0, false, 0}); }
+void Look(std::function<void()> check) { S().script.push_back(Step{Step::Look, std::move(check), nullptr, "", 0, false, 0}); }
+void Wait(int ms) { S().script.push_back(Step{Step::Wait, nullptr, nullptr, "", ms, false, 0}); }
 void WaitUntil(std::function<bool()> condition, const std::string& what) {
-  Step s{Step::Until, nullptr, std::move(condition), what, 0, false, 0};
-  S().script.push_back(std::move(s));
+  S().script.push_back(Step{Step::Until, nullptr, std::move(condition), what, 0, false, 0});
 }
 
 std::size_t PendingSteps() { return S().script.size(); }
@@ -488,23 +500,23 @@ Component& Need(Form& form, const std::string& name) {
 
 void PressAt(Form& form, int x, int y, MouseButton button) {
   Point(form, x, y);
-  form.HandleMouseDown(button, x, y);
+  FormBackend::MouseDown(form, button, x, y);
 }
 
 void MoveTo(Form& form, int x, int y) {
   Point(form, x, y);
-  form.HandleMouseMove(x, y);
+  FormBackend::MouseMove(form, x, y);
 }
 
 void MoveToScreen(Form& form, int screenX, int screenY) {
   S().pointerX = screenX;
   S().pointerY = screenY;
-  form.HandleMouseMove(screenX - form.Left(), screenY - form.Top());
+  FormBackend::MouseMove(form, screenX - form.Left(), screenY - form.Top());
 }
 
 void ReleaseAt(Form& form, int x, int y, MouseButton button) {
   Point(form, x, y);
-  form.HandleMouseUp(button, x, y);
+  FormBackend::MouseUp(form, button, x, y);
 }
 
 void ClickAt(Form& form, int x, int y) {
@@ -516,40 +528,19 @@ void Click(Form& form, const std::string& component) {
   Component& c = Need(form, component);
   if (c.IsWindowed()) {
     Point(form, c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
-    form.HandleControlClick(c);
+    FormBackend::ControlClicked(form, c);
     return;
   }
   ClickAt(form, c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
 }
 
-void LeaveWindow(Form& form) { form.HandleMouseLeave(); }
-
-void Type(Form& form, const std::string& edit, const std::string& text) {
-  auto* e = dynamic_cast<Edit*>(&Need(form, edit));
-  if (!e) throw std::invalid_argument("sim: " + edit + " is not an edit box");
-  if (!form.Visible() || !form.Enabled() || !e->Visible() || !e->Enabled() || e->ReadOnly()) return;
-  e->UserChangedText(text);
-}
-
-void TickItem(Form& form, const std::string& listView, int item, bool checked) {
-  auto* l = dynamic_cast<ListView*>(&Need(form, listView));
-  if (!l) throw std::invalid_argument("sim: " + listView + " is not a list view");
-  if (!form.Visible() || !form.Enabled() || !l->Visible() || !l->Enabled() || !l->GetOptions().checkBoxes) return;
-  l->UserCheckedItem(item, checked);
-}
-
-void SelectItem(Form& form, const std::string& listView, int item) {
-  auto* l = dynamic_cast<ListView*>(&Need(form, listView));
-  if (!l) throw std::invalid_argument("sim: " + listView + " is not a list view");
-  if (!form.Visible() || !form.Enabled() || !l->Visible() || !l->Enabled()) return;
-  if (item < 0 || item >= l->ItemCount() || item == l->Selected()) return;
-  if (l->Selected() >= 0) l->UserSelectedItem(l->Selected(), false);
-  l->UserSelectedItem(item, true);
-}
+void LeaveWindow(Form& form) { FormBackend::MouseLeave(form); }
 
 void CloseBySystem(Form& form) {
-  if (form.Visible() && form.Enabled()) form.HandleCloseRequest();
+  if (form.Visible() && form.Enabled()) FormBackend::CloseRequested(form);
 }
+
+const ShownState& Shown(const Component& c) { return detail::PeerOf<detail::SimPeer>(c).shown; }
 
 const std::vector<FormRecord>& Records() { return S().records; }
 
@@ -578,6 +569,7 @@ Form* FindForm(const std::string& formName) {
 }
 
 std::string ApplicationTitle() { return S().appTitle; }
+std::string ApplicationWindowClass() { return S().appClass; }
 std::vector<CursorShape> CursorHistory() { return S().cursorHistory; }
 std::vector<int> Sleeps() { return S().sleeps; }
 void PointerPosition(int& x, int& y) { PointerScreenPosition(x, y); }
@@ -594,22 +586,10 @@ void PutBitmapFile(const std::string& path, const Bitmap& bitmap) { PutFile(path
 void RemoveFile(const std::string& path) { plat::DeleteOneFile(path); }
 
 void SetResource(const std::string& name, const Bitmap& bitmap) {
-  Bitmap unused;
-  LoadResourceBitmap(name, unused);  // the built-in set first
   if (bitmap.Empty())
-    S().resources.erase(name);
+    S().resourceOverrides[name] = std::nullopt;
   else
-    S().resources[name] = bitmap;
-}
-
-Bitmap BuiltInResource(const std::string& name) {
-  if (name == "SPLASH") return RoundedPicture(600, 400, 24, Rgb{20, 40, 90});
-  if (name == "IL_PULSANTI") return Strip(82, 22, 32);
-  if (name == "IL_BT_CHIUDI") return Strip(21, 21, 2);
-  if (name == "IMAGE7") return RoundedPicture(189, 189, 94, Rgb{200, 210, 230});
-  if (name == "IMAGE8") return RoundedPicture(126, 126, 63, Rgb{180, 200, 230});
-  if (name == "IMAGE9") return RoundedPicture(80, 80, 40, Rgb{160, 190, 230});
-  return Bitmap();
+    S().resourceOverrides[name] = bitmap;
 }
 
 }  // namespace sim

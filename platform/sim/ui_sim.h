@@ -7,25 +7,45 @@
 // fires Interval ms after it was enabled, and then Interval ms after its handler returned.
 //
 // Scripted user. A message loop (the application's, or a modal one) first fires due timers, then
-// runs the next scripted step; with neither left it lets time pass to the next timer. A loop
-// that would wait forever (no timer, no step) throws std::runtime_error, as does one that runs
-// past the time limit, so a test never hangs.
+// paints, then runs the next scripted step; with neither left it lets time pass to the next timer.
+// A loop that would wait forever (no timer, no step) throws std::runtime_error, as does one that
+// runs past the time limit, so a test never hangs.
+//
+// In the middle of a long procedure. ui::ProcessMessages does what a loop does without letting time
+// pass: it fires the timers that are due, paints, and runs the scripted steps that are due (an
+// action, a look, an elapsed wait, a condition that holds), so a test can click or look while the
+// program works. A Repaint (or Form::Repaint) paints at once and runs only the due steps that do not
+// act (looks, waits, conditions): on the real system a repaint handles no input.
+//
+// Painting. Windowed controls show what the backend was told at once; labels and images show what
+// the model held when their window last painted. Shown() reads either.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/app_services.h"
 #include "platform/ui.h"
 
 namespace ui {
 namespace sim {
 
-// A fresh window system: every window disposed of, clock at 0, 1024 x 768 screen at 96 pixels
-// per inch, layered windows available, no foreign window, built-in pictures restored, no scripted
-// step. The machine's drives and files are reset by ::sim::Reset (platform/sim/sim.h).
+// A fresh window system: every window disposed of, clock at 0, one 1024 x 768 monitor at 96 pixels
+// per inch, layered windows available, no foreign window, the program's pictures restored, no
+// scripted step. The machine's drives and files are reset by ::sim::Reset (platform/sim/sim.h);
+// sim::ResetAll and sim::Scope (platform/sim/scope.h) reset both.
 void Reset();
+// One monitor of width x height, all of it work area.
 void SetScreen(int width, int height, int dpi);
+struct Monitor {
+  Rect bounds;    // desktop coordinates: the primary monitor's top-left corner is (0, 0)
+  Rect workArea;  // without the task bar; empty: the whole monitor
+};
+// The monitors of the desktop, the primary one first.
+void SetMonitors(std::vector<Monitor> monitors);
 // Whether the system has layered windows (opacity); without them opacity calls do nothing.
 void SetLayeredWindows(bool available);
 // Virtual time after which a loop gives up (default 10 minutes from the loop's start).
@@ -34,6 +54,7 @@ void SetTimeLimit(int ms);
 // ---- Time and the scripted user -------------------------------------------------------------------
 std::int64_t Now();
 void Then(std::function<void()> action);  // step: act (click, type, ...)
+void Look(std::function<void()> check);   // step: look at what is shown (at the next paint)
 void Wait(int ms);                        // step: let ms of time pass
 void WaitUntil(std::function<bool()> condition, const std::string& what);  // step: wait for it
 std::size_t PendingSteps();
@@ -55,6 +76,25 @@ void Type(Form& form, const std::string& edit, const std::string& text);  // rep
 void TickItem(Form& form, const std::string& listView, int item, bool checked);
 void SelectItem(Form& form, const std::string& listView, int item);
 void CloseBySystem(Form& form);  // Alt+F4
+
+// ---- What the screen shows -----------------------------------------------------------------------
+struct ShownState {
+  bool visible = false, enabled = false;
+  Rect bounds;
+  std::string text;             // caption or text (a memo's lines joined with CR LF)
+  Font font;
+  std::map<std::string, bool> styles;       // style settings by their layout words: "readonly", "smooth" ...
+  bool checked = false;                     // radio button
+  int min = 0, max = 0, position = 0;       // progress bar
+  std::shared_ptr<const Bitmap> picture;    // image
+  std::vector<ListView::Column> columns;    // list view
+  std::vector<ListView::Item> rows;
+  int selected = -1;
+  int madeVisible = -1;                     // the row last scrolled into view
+  std::map<std::string, int> operations;    // what the backend was asked to do, by name, since made
+};
+// The component's realisation; throws std::logic_error for a component without one.
+const ShownState& Shown(const Component& c);
 
 // ---- Records ----------------------------------------------------------------------------------------
 struct AlphaSet {
@@ -90,16 +130,16 @@ void PointerPosition(int& x, int& y);
 // ---- The desktop and the pictures ----------------------------------------------------------------
 // Another program's top-level window (visible or not), enumerated after ours.
 void AddForeignWindow(const std::string& title, const std::string& className);
+std::string ApplicationWindowClass();
 // A file on the simulated machine (platform/sim/sim.h), whose drive must be mapped; pictures are
 // read from there. Throws std::runtime_error when it cannot be written.
 void PutFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void PutBitmapFile(const std::string& path, const Bitmap& bitmap);
 void RemoveFile(const std::string& path);
-// Replaces (or with an empty bitmap removes) a picture compiled into the program.
+// The pictures compiled into the program are those its resource script lists (NAME BITMAP "file"
+// lines; the native build names the script). Replaces (or with an empty bitmap removes) one of them
+// until the next Reset.
 void SetResource(const std::string& name, const Bitmap& bitmap);
-// The stand-in compiled-in pictures of the simulation (right sizes, magenta where the real ones
-// are transparent).
-Bitmap BuiltInResource(const std::string& name);
 
 }  // namespace sim
 }  // namespace ui

@@ -1,6 +1,7 @@
 // Files and folders through kernel32; the fallible calls go through the table of system calls.
 #include "platform/win32/system_calls.h"
 
+#include <new>
 #include <vector>
 
 #include "platform/files.h"
@@ -263,6 +264,24 @@ std::string ModuleFileName() {
     if (n < buffer.size() - 1) return std::string(buffer.data(), n);
     buffer.resize(buffer.size() * 2);
   }
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  try {
+    char chunk[65536];
+    DWORD got = 0;
+    while ((ok = ReadFile(file, chunk, sizeof chunk, &got, nullptr) != 0) && got > 0) bytes.append(chunk, got);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  CloseHandle(file);
+  if (!ok) std::string().swap(bytes);
+  return ok;
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 // The window toolkit's Win32 backend: the application window, form windows and their painting,
-// timers, message loops, cursors, pictures and the top-level window list.
+// message loops, cursors, screen metrics, compiled-in pictures and the top-level window list.
+// Each kind's peer is in platform/win32/controls.
 #include "platform/win32/ui_win32.h"
 
 #include <commctrl.h>
@@ -19,7 +20,6 @@ namespace win32 {
 
 namespace {
 
-const char kAppClass[] = "VeltoSetupApplication";
 const UINT kReleaseMessage = WM_APP + 1;
 
 HWND g_app = nullptr;
@@ -91,80 +91,6 @@ bool EnsureBackBuffer(FormPeer& p) {
   return true;
 }
 
-const Bitmap& ShownPicture(FormPeer& p, const Image& image) {
-  const std::shared_ptr<const Bitmap> source = image.SharedPicture();
-  if (!image.Stretch() || (source->Width() == image.Width() && source->Height() == image.Height())) return *source;
-  for (const FormPeer::Scaled& s : p.scaled)
-    if (s.source == source && s.width == image.Width() && s.height == image.Height()) return s.picture;
-  // Forget pictures no component shows any more.
-  p.scaled.erase(std::remove_if(p.scaled.begin(), p.scaled.end(),
-                                [&](const FormPeer::Scaled& s) {
-                                  for (Component* c : p.form->Components())
-                                    if (auto* i = dynamic_cast<Image*>(c))
-                                      if (i->SharedPicture() == s.source) return false;
-                                  return true;
-                                }),
-                 p.scaled.end());
-  p.scaled.push_back(FormPeer::Scaled{source, image.Width(), image.Height(),
-                                      ScaleBitmap(*source, image.Width(), image.Height())});
-  return p.scaled.back().picture;
-}
-
-void PaintImage(FormPeer& p, const Image& image, const RECT& clip) {
-  if (!image.Picture() || image.Width() <= 0 || image.Height() <= 0) return;
-  const Bitmap& pic = ShownPicture(p, image);
-  GdiFlush();  // text drawn so far must be in the pixels before we write them
-  const int x0 = std::max<int>({image.Left(), static_cast<int>(clip.left), 0});
-  const int y0 = std::max<int>({image.Top(), static_cast<int>(clip.top), 0});
-  const int x1 = std::min<int>({image.Left() + std::min(image.Width(), pic.Width()), static_cast<int>(clip.right), p.width});
-  const int y1 = std::min<int>({image.Top() + std::min(image.Height(), pic.Height()), static_cast<int>(clip.bottom), p.height});
-  const bool transparent = image.Transparent();
-  for (int y = y0; y < y1; ++y) {
-    const std::uint8_t* src = pic.Row(y - image.Top()) + 3 * (x0 - image.Left());
-    std::uint8_t* dst = p.bits + (static_cast<std::size_t>(y) * p.width + x0) * 4;
-    for (int x = x0; x < x1; ++x, src += 3, dst += 4) {
-      if (transparent && src[0] == 255 && src[1] == 0 && src[2] == 255) continue;
-      dst[0] = src[2], dst[1] = src[1], dst[2] = src[0], dst[3] = 0;
-    }
-  }
-}
-
-UINT TextFlags(const Label& label) {
-  UINT flags = DT_NOPREFIX | DT_EXPANDTABS;
-  if (label.WordWrap()) flags |= DT_WORDBREAK;
-  switch (label.GetAlignment()) {
-    case Alignment::Right: flags |= DT_RIGHT; break;
-    case Alignment::Center: flags |= DT_CENTER; break;
-    case Alignment::Left: break;
-  }
-  return flags;
-}
-
-void PaintLabel(FormPeer& p, const Label& label) {
-  RECT r{label.Left(), label.Top(), label.Left() + label.Width(), label.Top() + label.Height()};
-  if (!label.Transparent()) {
-    HBRUSH b = CreateSolidBrush(label.Background());
-    FillRect(p.memDc, &r, b);
-    DeleteObject(b);
-  }
-  if (label.Caption().empty()) return;
-  HGDIOBJ old = SelectObject(p.memDc, FontHandle(label.GetFont()));
-  SetBkMode(p.memDc, TRANSPARENT);
-  const UINT flags = TextFlags(label);
-  if (label.Enabled()) {
-    SetTextColor(p.memDc, label.GetFont().color);
-    DrawTextA(p.memDc, label.Caption().c_str(), -1, &r, flags);
-  } else {  // engraved, as disabled text is shown
-    RECT shifted = r;
-    OffsetRect(&shifted, 1, 1);
-    SetTextColor(p.memDc, RGB(255, 255, 255));
-    DrawTextA(p.memDc, label.Caption().c_str(), -1, &shifted, flags);
-    SetTextColor(p.memDc, RGB(128, 128, 128));
-    DrawTextA(p.memDc, label.Caption().c_str(), -1, &r, flags);
-  }
-  SelectObject(p.memDc, old);
-}
-
 std::uint8_t* Pixel(FormPeer& p, int x, int y) { return p.bits + (static_cast<std::size_t>(y) * p.width + x) * 4; }
 
 int MouseX(LPARAM lp) { return GET_X_LPARAM(lp); }
@@ -175,7 +101,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!p || !p->form) return DefWindowProcA(hwnd, msg, wp, lp);
   Form& form = *p->form;
   LRESULT result = 0;
-  if (ControlMessage(*p, msg, wp, lp, result)) return result;
+  if (ChildMessage(msg, wp, lp, result)) return result;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
@@ -193,7 +119,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       SetCapture(hwnd);
-      form.HandleMouseDown(msg == WM_LBUTTONDOWN   ? MouseButton::Left
+      FormBackend::MouseDown(form, msg == WM_LBUTTONDOWN   ? MouseButton::Left
                            : msg == WM_RBUTTONDOWN ? MouseButton::Right
                                                    : MouseButton::Middle,
                            MouseX(lp), MouseY(lp));
@@ -202,7 +128,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       if (!(wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) && GetCapture() == hwnd) ReleaseCapture();
-      form.HandleMouseUp(msg == WM_LBUTTONUP   ? MouseButton::Left
+      FormBackend::MouseUp(form, msg == WM_LBUTTONUP   ? MouseButton::Left
                          : msg == WM_RBUTTONUP ? MouseButton::Right
                                                : MouseButton::Middle,
                          MouseX(lp), MouseY(lp));
@@ -212,11 +138,11 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         TRACKMOUSEEVENT t{sizeof t, TME_LEAVE, hwnd, 0};
         p->trackingLeave = TrackMouseEvent(&t) != FALSE;
       }
-      form.HandleMouseMove(MouseX(lp), MouseY(lp));
+      FormBackend::MouseMove(form, MouseX(lp), MouseY(lp));
       return 0;
     case WM_MOUSELEAVE:
       p->trackingLeave = false;
-      if (GetCapture() != hwnd) form.HandleMouseLeave();
+      if (GetCapture() != hwnd) FormBackend::MouseLeave(form);
       return 0;
     case WM_SETCURSOR:
       if (g_screenCursor == CursorShape::Hourglass) {
@@ -234,11 +160,11 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_TIMER: {
       auto it = p->timers.find(wp);
-      if (it != p->timers.end()) form.HandleTimer(*it->second);
+      if (it != p->timers.end()) it->second->TimeUp();
       return 0;
     }
     case WM_CLOSE:
-      form.HandleCloseRequest();
+      FormBackend::CloseRequested(form);
       return 0;
     default:
       break;
@@ -278,7 +204,7 @@ void PumpUntil(const std::function<bool()>& done) {
 
 HWND ApplicationWindow() { return g_app; }
 
-FormPeer* PeerOf(const Form& form) { return static_cast<FormPeer*>(form.peer); }
+FormPeer* PeerOf(const Form& form) { return static_cast<FormPeer*>(FormBackend::Handle(form)); }
 
 HWND FormWindow(const Form& form) {
   FormPeer* p = PeerOf(form);
@@ -286,8 +212,8 @@ HWND FormWindow(const Form& form) {
 }
 
 HWND ControlWindow(const Component& control) {
-  auto* c = static_cast<ControlPeer*>(control.peer);
-  return control.IsWindowed() && c ? c->hwnd : nullptr;
+  auto* child = dynamic_cast<const ChildWindow*>(control.GetPeer());
+  return child ? child->Handle() : nullptr;
 }
 
 HFONT FontHandle(const Font& font) {
@@ -322,14 +248,25 @@ void Compose(FormPeer& p, const RECT& clipIn) {
     if (!c->Visible() || !c->IsGraphic()) continue;
     RECT r{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}, common;
     if (!IntersectRect(&common, &r, &clip)) continue;
-    if (auto* image = dynamic_cast<Image*>(c))
-      PaintImage(p, *image, clip);
-    else if (auto* label = dynamic_cast<Label*>(c))
-      PaintLabel(p, *label);
+    if (auto* painter = dynamic_cast<Painter*>(c->GetPeer())) painter->Paint(p, clip);
   }
   GdiFlush();
   SelectClipRgn(p.memDc, nullptr);
   if (clip.left == 0 && clip.top == 0 && clip.right == p.width && clip.bottom == p.height) p.composed = true;
+}
+
+void Invalidate(const Form& form, const Rect& area) {
+  FormPeer* p = PeerOf(form);
+  if (!p || !p->hwnd || area.Empty()) return;
+  RECT r{area.left, area.top, area.right, area.bottom};
+  InvalidateRect(p->hwnd, &r, FALSE);
+  // Owner-drawn children show the form's picture behind them.
+  for (Component* c : form.Components()) {
+    auto* child = dynamic_cast<const ChildWindow*>(c->GetPeer());
+    if (!child || !child->ShowsFormPicture() || !child->Handle() || !c->Visible()) continue;
+    RECT cr{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}, common;
+    if (IntersectRect(&common, &cr, &r)) InvalidateRect(child->Handle(), nullptr, FALSE);
+  }
 }
 
 }  // namespace win32
@@ -345,7 +282,7 @@ void CreateForm(Form& form) {
   win32::RegisterFormClass(form.ClassName());
   auto* p = new FormPeer;
   p->form = &form;
-  form.peer = p;
+  FormBackend::SetHandle(form, p);
   // Owned by the hidden application window and without a taskbar button of its own: a window that
   // asks for one is handed to the window manager, and under Wine without one every hide then
   // waits two seconds for a reply that never comes.
@@ -361,14 +298,13 @@ void DestroyForm(Form& form) {
   FormPeer* p = PeerOf(form);
   if (!p) return;
   if (p->hwnd) {
-    for (const auto& t : p->timers) KillTimer(p->hwnd, t.first);
     SetWindowLongPtrA(p->hwnd, GWLP_USERDATA, 0);
     if (GetCapture() == p->hwnd) ReleaseCapture();
     DestroyWindow(p->hwnd);
   }
   win32::FreeBackBuffer(*p);
   delete p;
-  form.peer = nullptr;
+  FormBackend::SetHandle(form, nullptr);
 }
 
 void FormChanged(Form& form, FormChange what) {
@@ -412,67 +348,9 @@ void SetFormAlpha(Form& form, int alpha) {
     if (p->hwnd) win32::SetWindowAlpha(p->hwnd, alpha);
 }
 
-void Invalidate(Form& form, const Rect& area) {
-  FormPeer* p = PeerOf(form);
-  if (!p || !p->hwnd || area.Empty()) return;
-  RECT r{area.left, area.top, area.right, area.bottom};
-  InvalidateRect(p->hwnd, &r, FALSE);
-  // Owner-drawn radio buttons show the form's picture behind them.
-  for (Component* c : form.Components())
-    if (c->Kind() == ComponentKind::RadioButton && c->Visible()) {
-      RECT cr{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}, common;
-      if (IntersectRect(&common, &cr, &r))
-        if (HWND h = win32::ControlWindow(*c)) InvalidateRect(h, nullptr, FALSE);
-    }
-}
-
 void UpdateNow(Form& form) {
   if (FormPeer* p = PeerOf(form))
     if (p->hwnd) RedrawWindow(p->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-void ComponentAdded(Form& form, Component& c) {
-  FormPeer* p = PeerOf(form);
-  if (!p || !p->hwnd) return;
-  if (auto* t = dynamic_cast<Timer*>(&c)) {
-    const UINT_PTR id = p->nextTimerId++;
-    p->timers[id] = t;
-    if (t->Enabled()) SetTimer(p->hwnd, id, static_cast<UINT>(std::max(t->Interval(), 1)), nullptr);
-    return;
-  }
-  win32::CreateControl(*p, c);
-}
-
-void ComponentChanged(Form& form, Component& c, Change what) {
-  FormPeer* p = PeerOf(form);
-  if (!p || !p->hwnd) return;
-  if (auto* t = dynamic_cast<Timer*>(&c)) {
-    for (const auto& entry : p->timers) {
-      if (entry.second != t) continue;
-      if (!t->Enabled())
-        KillTimer(p->hwnd, entry.first);
-      else if (what == Change::Enabled || what == Change::Timer)
-        SetTimer(p->hwnd, entry.first, static_cast<UINT>(std::max(t->Interval(), 1)), nullptr);  // (re)starts it
-    }
-    return;
-  }
-  win32::UpdateControl(*p, c, what);
-}
-
-void ComponentRemoved(Form& form, Component& c) {
-  FormPeer* p = PeerOf(form);
-  if (auto* t = dynamic_cast<Timer*>(&c)) {
-    if (!p) return;
-    for (auto it = p->timers.begin(); it != p->timers.end();)
-      if (it->second == t) {
-        if (p->hwnd) KillTimer(p->hwnd, it->first);
-        it = p->timers.erase(it);
-      } else {
-        ++it;
-      }
-    return;
-  }
-  win32::DestroyControl(c);
 }
 
 void RunModalLoop(Form&, const std::function<bool()>& done) {
@@ -503,23 +381,22 @@ TextSize MeasureText(const Font& font, const std::string& text, int wrapWidth) {
 
 // ---- Services -------------------------------------------------------------------------------------
 
-void InitApplication() {
+void InitApplication(const std::string& windowClass) {
   if (win32::g_app) return;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   WNDCLASSA wc{};
   wc.lpfnWndProc = win32::AppProc;
   wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = win32::kAppClass;
+  wc.lpszClassName = windowClass.c_str();
   RegisterClassA(&wc);
-  win32::g_app = CreateWindowExA(0, win32::kAppClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+  win32::g_app = CreateWindowExA(0, windowClass.c_str(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
   plat::SetDialogOwner(reinterpret_cast<std::uintptr_t>(win32::g_app));
 }
 
 void SetApplicationTitle(const std::string& title) {
-  InitApplication();
-  SetWindowTextA(win32::g_app, title.c_str());
+  if (win32::g_app) SetWindowTextA(win32::g_app, title.c_str());
 }
 
 void ProcessMessages() {
@@ -558,38 +435,11 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : 96;
 }
 
-Rect DesktopRect() {
-  const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  const int w = GetSystemMetrics(SM_CXVIRTUALSCREEN), h = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  if (w <= 0 || h <= 0) return ScreenRect();
-  return Rect{x, y, x + w, y + h};
-}
-
-Rect ScreenRect() { return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
-
-bool LoadBitmapFile(const std::string& path, Bitmap& out, LoadError* why) {
-  out = Bitmap();
-  auto fail = [why](LoadError e) {
-    if (why) *why = e;
-    return false;
-  };
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return fail(LoadError::Missing);
-  DWORD high = 0;
-  const DWORD size = GetFileSize(file, &high);
-  // A picture of ours is a few megabytes; anything past 256 MB is not one.
-  if (size == INVALID_FILE_SIZE || high != 0 || size > 256u * 1024 * 1024) {
-    CloseHandle(file);
-    return fail(LoadError::Damaged);
-  }
-  std::vector<std::uint8_t> bytes(size);
-  DWORD read = 0;
-  const BOOL ok = size == 0 || ReadFile(file, bytes.data(), size, &read, nullptr);
-  CloseHandle(file);
-  if (!ok || read != size || !DecodeBmpFile(bytes.data(), bytes.size(), out)) return fail(LoadError::Damaged);
-  if (why) *why = LoadError::None;
-  return true;
+Rect WorkArea() {
+  RECT r{};
+  if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0) && r.right > r.left && r.bottom > r.top)
+    return Rect{static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right), static_cast<int>(r.bottom)};
+  return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 bool LoadResourceBitmap(const std::string& name, Bitmap& out) {
@@ -607,16 +457,24 @@ void EnumTopLevelWindows(const std::function<bool(WindowHandle)>& visit) {
   EnumWindows(win32::EnumProc, reinterpret_cast<LPARAM>(&data));
 }
 
-int GetWindowTitle(WindowHandle window, char* buf, int size) {
-  if (!buf || size <= 0) return 0;
-  buf[0] = 0;
-  return GetWindowTextA(reinterpret_cast<HWND>(window), buf, size);
+std::string WindowTitle(WindowHandle window) {
+  HWND h = reinterpret_cast<HWND>(window);
+  // One more than the length: a read that fills the buffer may be cut short (the title can change
+  // between the two calls), so it is read again with room to spare.
+  for (int size = GetWindowTextLengthA(h) + 2;; size *= 2) {
+    std::string title(static_cast<std::size_t>(size), '\0');
+    const int n = GetWindowTextA(h, &title[0], size);
+    if (n < size - 1 || size >= (1 << 20)) {
+      title.resize(static_cast<std::size_t>(std::max(n, 0)));
+      return title;
+    }
+  }
 }
 
-int GetWindowClassName(WindowHandle window, char* buf, int size) {
-  if (!buf || size <= 0) return 0;
-  buf[0] = 0;
-  return GetClassNameA(reinterpret_cast<HWND>(window), buf, size);
+std::string WindowClassName(WindowHandle window) {
+  char name[257];  // class names have at most 256 characters
+  const int n = GetClassNameA(reinterpret_cast<HWND>(window), name, sizeof name);
+  return std::string(name, static_cast<std::size_t>(std::max(n, 0)));
 }
 
 }  // namespace ui

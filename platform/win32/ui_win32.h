@@ -1,5 +1,6 @@
-// The window toolkit on Win32: what the backend's files share, and what the Windows-side tests and
-// timing harnesses call directly.
+// The window toolkit on Win32: what the backend's files share (forms, painting, native children,
+// timers), and what the Windows-side tests and timing harnesses call directly. Each kind's peer is
+// in platform/win32/controls.
 #pragma once
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "platform/ui/peer.h"
 
 namespace ui {
 namespace win32 {
@@ -31,6 +33,15 @@ HWND ControlWindow(const Component& control);  // nullptr for graphic and non-vi
 // A font for the component texts (cached for the life of the program).
 HFONT FontHandle(const Font& font);
 
+// A native timer of a form window: WM_TIMER with its id.
+class NativeTimer {
+ public:
+  virtual void TimeUp() = 0;
+
+ protected:
+  ~NativeTimer() = default;
+};
+
 // The realisation of a form.
 struct FormPeer {
   Form* form = nullptr;
@@ -43,33 +54,87 @@ struct FormPeer {
   int width = 0, height = 0;
   bool composed = false;
   bool trackingLeave = false;
-  std::map<UINT_PTR, Timer*> timers;
+  std::map<UINT_PTR, NativeTimer*> timers;
   UINT_PTR nextTimerId = 1;
-  // Stretched pictures, kept while their source is shown.
-  struct Scaled {
-    std::shared_ptr<const Bitmap> source;
-    int width, height;
-    Bitmap picture;
-  };
-  std::vector<Scaled> scaled;
-};
-
-// The realisation of a windowed control.
-struct ControlPeer {
-  HWND hwnd = nullptr;
-  bool syncing = false;  // the backend is writing to the control: its notifications are ours
 };
 
 FormPeer* PeerOf(const Form& form);
 // Paints the form's background and graphic controls into its composed picture, within `clip`.
 void Compose(FormPeer& peer, const RECT& clip);
+// The form's pixels in `area` (client coordinates) must be painted again.
+void Invalidate(const Form& form, const Rect& area);
 
-// Windowed controls (ui_win32_controls.cpp).
-void CreateControl(FormPeer& peer, Component& c);
-void UpdateControl(FormPeer& peer, Component& c, Change what);
-void DestroyControl(Component& c);
-// Messages of the form window that concern its children; true when handled (result in `result`).
-bool ControlMessage(FormPeer& peer, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+// A graphic control's realisation: painted into its form's composed picture; appearing, changing
+// and going repaint its area.
+class Painter {
+ public:
+  virtual ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  // Paints the control into the form's picture, within `clip`.
+  virtual void Paint(FormPeer& form, const RECT& clip) = 0;
+
+ protected:
+  explicit Painter(Component& c);
+  void Repaint(const Rect& before);  // the area it had and the one it has
+  Component& component_;
+};
+
+// A native child control's realisation. Kinds derive from their peer interface and from this.
+class ChildWindow {
+ public:
+  virtual ~ChildWindow();  // the native child goes
+  ChildWindow(const ChildWindow&) = delete;
+  ChildWindow& operator=(const ChildWindow&) = delete;
+  HWND Handle() const { return hwnd_; }
+  // A message the form received about this child (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
+  // WM_CTLCOLOR...); true when handled, with the result in `result`.
+  virtual bool Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  // Drawn over the form's picture: painted again when that picture changes behind it.
+  virtual bool ShowsFormPicture() const { return false; }
+
+ protected:
+  explicit ChildWindow(Component& c);
+  // Creates the child of the component's form with the component's bounds, visibility and
+  // enabling; false when the system refuses.
+  bool Create(const char* windowClass, DWORD style, DWORD exStyle, const std::string& text, const Font* font);
+  // Destroys and creates the child again in the same place of the stacking (and tab) order, for
+  // styles the system reads only at creation.
+  bool Recreate(const char* windowClass, DWORD style, DWORD exStyle, const std::string& text, const Font* font);
+  // Takes bounds, visibility and enabling; true when the change was one of them.
+  bool UpdateCommon(Change what);
+  void SetFont(const Font& font);
+  void SetText(const std::string& text);  // quietly
+  std::string Text() const;
+  // Runs f with the control's own notifications marked as the backend's.
+  template <class F>
+  void Quietly(F f) {
+    const bool was = syncing_;
+    syncing_ = true;
+    f();
+    syncing_ = was;
+  }
+  bool Syncing() const { return syncing_; }
+  Component& component_;
+  HWND hwnd_ = nullptr;
+
+ private:
+  void Destroy();
+  bool syncing_ = false;
+};
+
+// Posted to a form window to let its child (the lParam) paint again, once the program is back in
+// its message loop (ChildWindow::Notify receives it).
+const UINT kResumePaintMessage = WM_APP + 2;
+
+// The realisation of a native child window, nullptr for any other window.
+ChildWindow* ChildOf(HWND child);
+// Messages of the form window about its children, handed to the child's realisation.
+bool ChildMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+// Timers of a form window (platform/win32/controls/timer.cpp).
+UINT_PTR AddTimer(FormPeer& form, NativeTimer* timer);
+void RemoveTimer(FormPeer& form, UINT_PTR id);
 
 }  // namespace win32
 }  // namespace ui

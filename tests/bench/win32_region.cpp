@@ -1,5 +1,5 @@
 // Making the system's window region from a 985 x 738 background, run by hand under Wine:
-//   wine win32_bench.exe [runs]
+//   wine win32_region_bench.exe [runs]
 // For the rounded-corners and the noisy mask: the pure builder, the bulk creation the toolkit uses
 // (one ExtCreateRegion per band, combined pairwise), and for comparison one rectangle subtracted
 // per magenta run. Medians of several runs; the two system regions are checked to be equal.

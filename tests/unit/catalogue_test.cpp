@@ -4,6 +4,7 @@
 #include "shell/installer_state.h"
 #include "shell/product_tables.h"
 #include "platform/sim/sim.h"
+#include "tests/unit/sim_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,11 @@ namespace {
 class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
-    sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
     sim::MapTempDrive('D', plat::DriveType::CdRom);
     state.MediumRoot = "D:\\";
   }
-  void TearDown() override { sim::Reset(); }
+
+  testing_sim::SimulatedMachine machine;
 
   static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(sim::WriteFileBytes(path, text)); }
 
@@ -74,64 +74,78 @@ TEST_F(CatalogueTest, SkipsProductsWithoutSectionOrFolderAndKeepsOrder) {
   EXPECT_FALSE(c.ts2d);
 }
 
-TEST_F(CatalogueTest, ItemCountAndRepeatedSections) {
-  struct Case {
-    const char* name;
-    std::string object;
-    std::vector<std::string> listed;
-  };
+struct ItemsCase {
+  const char* name;
+  std::string object;
+  std::vector<std::string> listed;
+};
+void PrintTo(const ItemsCase& c, std::ostream* os) { *os << c.name; }
+
+class CatalogueItems : public CatalogueTest, public ::testing::WithParamInterface<ItemsCase> {};
+
+TEST_P(CatalogueItems, CountAndRepeatedSections) {
+  const ItemsCase& c = GetParam();
   const std::string strade = "[Velto Strade]\r\ndir=STRADE\r\n[Velto Reti]\r\ndir=RETI\r\n";
-  const std::vector<Case> cases = {
-      {"NumItem 3, Item2 invalid", "NumItem=3\r\nItem1=Velto Strade\r\nItem2=Velto Niente\r\nItem3=Velto Reti\r\n",
-       {"Velto Strade", "Velto Reti"}},
-      {"same section twice", "NumItem=2\r\nItem1=Velto Reti\r\nItem2=Velto Reti\r\n", {"Velto Reti", "Velto Reti"}},
-      {"NumItem below the items", "NumItem=1\r\nItem1=Velto Strade\r\nItem2=Velto Reti\r\n", {"Velto Strade"}},
-      {"NumItem 0", "NumItem=0\r\nItem1=Velto Strade\r\n", {}},
-      {"NumItem negative", "NumItem=-2\r\nItem1=Velto Strade\r\n", {}},
-      {"NumItem not a number", "NumItem=tre\r\nItem1=Velto Strade\r\n", {}},
-      {"NumItem missing", "Item1=Velto Strade\r\n", {}},
-      {"NumItem far beyond the items", "NumItem=2000000000\r\nItem1=Velto Strade\r\nItem3=Velto Reti\r\n",
-       {"Velto Strade", "Velto Reti"}},
-      {"item with a leading zero is not Item1", "NumItem=1\r\nItem01=Velto Strade\r\n", {}},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    labels.clear();
-    state.ProductList.clear();
-    Write("D:\\Inst.ini", std::string(kGeneral) + "[OBJECT]\r\n" + c.object + strade);
-    ASSERT_TRUE(sim::MakeDirs("D:\\STRADE"));
-    ASSERT_TRUE(sim::MakeDirs("D:\\RETI"));
-    Load();
-    std::vector<std::string> names;
-    for (const ListaOggetti& e : state.ProductList) names.push_back(e.name);
-    EXPECT_EQ(names, c.listed) << c.name;
-    ASSERT_EQ(labels.size(), names.size()) << c.name;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      EXPECT_EQ(labels[i].first, static_cast<int>(i)) << c.name;
-      EXPECT_EQ(labels[i].second, names[i]) << c.name;
-    }
+  Write("D:\\Inst.ini", std::string(kGeneral) + "[OBJECT]\r\n" + c.object + strade);
+  ASSERT_TRUE(sim::MakeDirs("D:\\STRADE"));
+  ASSERT_TRUE(sim::MakeDirs("D:\\RETI"));
+  Load();
+  std::vector<std::string> names;
+  for (const ListaOggetti& e : state.ProductList) names.push_back(e.name);
+  EXPECT_EQ(names, c.listed);
+  ASSERT_EQ(labels.size(), names.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(labels[i].first, static_cast<int>(i));
+    EXPECT_EQ(labels[i].second, names[i]);
   }
 }
 
-TEST_F(CatalogueTest, Flags) {
-  struct Case { const char* value; bool flag; };  // value nullptr: no key at all
-  const Case cases[] = {{"1", true},   {"0", false}, {nullptr, false}, {"x", false},
-                        {"-1", true},  {" 2 ", true}, {"1a", false},   {"", false}};
-  for (const Case& c : cases) {
-    SetUp();
-    state.ProductList.clear();
-    std::string keys;
-    if (c.value) keys = std::string("ts2d=") + c.value + "\r\ntps=" + c.value + "\r\n";
-    Write("D:\\Inst.ini", "[OBJECT]\r\nNumItem=1\r\nItem1=Velto Strade\r\n[Velto Strade]\r\ndir=STRADE\r\n" + keys);
-    ASSERT_TRUE(sim::MakeDirs("D:\\STRADE"));
-    Load();
-    const std::string shown = c.value ? c.value : "(missing)";
-    ASSERT_EQ(state.ProductList.size(), 1u) << shown;
-    EXPECT_EQ(state.ProductList[0].ts2d, c.flag) << shown;
-    EXPECT_EQ(state.ProductList[0].tps, c.flag) << shown;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogueItems,
+    ::testing::Values(
+        ItemsCase{"NumItem 3, Item2 invalid", "NumItem=3\r\nItem1=Velto Strade\r\nItem2=Velto Niente\r\nItem3=Velto Reti\r\n",
+                  {"Velto Strade", "Velto Reti"}},
+        ItemsCase{"same section twice", "NumItem=2\r\nItem1=Velto Reti\r\nItem2=Velto Reti\r\n", {"Velto Reti", "Velto Reti"}},
+        ItemsCase{"NumItem below the items", "NumItem=1\r\nItem1=Velto Strade\r\nItem2=Velto Reti\r\n", {"Velto Strade"}},
+        ItemsCase{"NumItem 0", "NumItem=0\r\nItem1=Velto Strade\r\n", {}},
+        ItemsCase{"NumItem negative", "NumItem=-2\r\nItem1=Velto Strade\r\n", {}},
+        ItemsCase{"NumItem not a number", "NumItem=tre\r\nItem1=Velto Strade\r\n", {}},
+        ItemsCase{"NumItem missing", "Item1=Velto Strade\r\n", {}},
+        ItemsCase{"NumItem far beyond the items", "NumItem=2000000000\r\nItem1=Velto Strade\r\nItem3=Velto Reti\r\n",
+                  {"Velto Strade", "Velto Reti"}},
+        ItemsCase{"item with a leading zero is not Item1", "NumItem=1\r\nItem01=Velto Strade\r\n", {}}),
+    [](const ::testing::TestParamInfo<ItemsCase>& p) { return testing_sim::CaseName(p.param.name); });
+
+struct FlagCase {
+  const char* value;  // nullptr: no key at all
+  bool flag;
+};
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << (c.value ? c.value : "(missing)"); }
+
+class CatalogueFlags : public CatalogueTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(CatalogueFlags, TextSnapshotFlags) {
+  const FlagCase& c = GetParam();
+  std::string keys;
+  if (c.value) keys = std::string("ts2d=") + c.value + "\r\ntps=" + c.value + "\r\n";
+  Write("D:\\Inst.ini", "[OBJECT]\r\nNumItem=1\r\nItem1=Velto Strade\r\n[Velto Strade]\r\ndir=STRADE\r\n" + keys);
+  ASSERT_TRUE(sim::MakeDirs("D:\\STRADE"));
+  Load();
+  ASSERT_EQ(state.ProductList.size(), 1u);
+  EXPECT_EQ(state.ProductList[0].ts2d, c.flag);
+  EXPECT_EQ(state.ProductList[0].tps, c.flag);
 }
 
+INSTANTIATE_TEST_SUITE_P(Values, CatalogueFlags,
+                         ::testing::Values(FlagCase{"1", true}, FlagCase{"0", false}, FlagCase{nullptr, false},
+                                           FlagCase{"x", false}, FlagCase{"-1", true}, FlagCase{" 2 ", true},
+                                           FlagCase{"1a", false}, FlagCase{"", false}),
+                         [](const ::testing::TestParamInfo<FlagCase>& p) {
+                           return std::to_string(p.index) + "_" +
+                                  (p.param.value ? testing_sim::CaseName(p.param.value) : std::string("missing"));
+                         });
+
+// Each case reads the edition from a file it rewrites: no set-up of its own is needed.
 TEST_F(CatalogueTest, EditionCaptions) {
   const std::string title = "Orvane - Installazione programmi";
   struct Case { std::string general; std::string caption; };
@@ -150,7 +164,6 @@ TEST_F(CatalogueTest, EditionCaptions) {
       {"Built=17.1\r\n", title},
   };
   for (const Case& c : cases) {
-    SetUp();
     Write("D:\\INST.INI", "[GENERAL]\r\n" + c.general);
     EXPECT_EQ(EditionCaption("D:\\"), c.caption) << c.general;
   }

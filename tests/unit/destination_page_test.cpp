@@ -254,7 +254,7 @@ TEST_F(DestinationPage, WaitsWithTheSearchTitleWhileFadingIn) {
             "Attendere, è in corso la ricerca di precedenti installazioni del programma");
   for (ui::Component* c : page.Components()) {
     if (c == &page.SplashImage || c == &page.Lb_Titolo || c == &page.Lb_Titolo2 || c == &page.Lb_Messaggio ||
-        c->Kind() == ui::ComponentKind::Timer || c->Kind() == ui::ComponentKind::Translator)
+        dynamic_cast<ui::Timer*>(c) || dynamic_cast<ui::Translator*>(c))
       continue;
     EXPECT_FALSE(c->Visible()) << c->Name();
   }

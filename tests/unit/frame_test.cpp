@@ -9,6 +9,7 @@
 
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
@@ -75,14 +76,12 @@ ui::Bitmap Background() {
 class Frame : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
     ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     ui::sim::PutBitmapFile(kBackground, Background());
     SharedDrag() = DragState();
   }
-  void TearDown() override { ui::sim::Reset(); }
+
+  testing_sim::SimulatedMachine machine;
 
   static bool Steady(const TWizardForm& f) { return f.Visible() && !f.FadingIn() && f.Alpha() == 255; }
 };

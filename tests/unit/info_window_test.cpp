@@ -11,15 +11,13 @@
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
 class InfoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
     SharedDrag() = DragState();
     ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     state = InstallerState();
@@ -29,9 +27,9 @@ class InfoWindow : public ::testing::Test {
   void TearDown() override {
     FinInfo.Clear();
     DictionaryRegistry().clear();
-    ui::sim::Reset();
-    ::sim::Reset();
   }
+
+  testing_sim::SimulatedMachine machine;  // the windows go with it
 
   static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(::sim::WriteFileBytes(path, text)); }
 
@@ -74,26 +72,27 @@ TEST_F(InfoWindow, ListsEditionAndEveryProductWithVersionBuildAndDate) {
   EXPECT_TRUE(::sim::Dialogs().empty());
 }
 
-TEST_F(InfoWindow, EditionNotFound) {
-  struct Case {
-    const char* what;
-    const char* ini;  // nullptr: no file
-  };
-  const Case cases[] = {
-      {"no INST.INI", nullptr},
-      {"an empty Built", "[GENERAL]\r\nDate=15-03-2017\r\nBuilt=\r\nVersion=2017\r\n"},
-      {"a damaged file", "\x01\x02[GENERAL\r\nBuilt\r\n===\r\n"},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    if (c.ini) Write("D:\\INST.INI", c.ini);
-    TFinInfo& w = Open();
-    EXPECT_EQ(w.Lb_NumeroCD.Caption(), "Numero del CD di installazione:NON TROVATO") << c.what;
-    // With no product listed, only the heading.
-    EXPECT_EQ(w.Lb_Versioni.Caption(), "Programmi presenti su questo CD-ROM\r") << c.what;
-    TearDown();
-  }
+struct EditionCase {
+  const char* what;
+  const char* ini;  // nullptr: no file
+};
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.what; }
+
+class InfoWindowEdition : public InfoWindow, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(InfoWindowEdition, NotFound) {
+  if (GetParam().ini) Write("D:\\INST.INI", GetParam().ini);
+  TFinInfo& w = Open();
+  EXPECT_EQ(w.Lb_NumeroCD.Caption(), "Numero del CD di installazione:NON TROVATO");
+  // With no product listed, only the heading.
+  EXPECT_EQ(w.Lb_Versioni.Caption(), "Programmi presenti su questo CD-ROM\r");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, InfoWindowEdition,
+                         ::testing::Values(EditionCase{"no INST.INI", nullptr},
+                                           EditionCase{"an empty Built", "[GENERAL]\r\nDate=15-03-2017\r\nBuilt=\r\nVersion=2017\r\n"},
+                                           EditionCase{"a damaged file", "\x01\x02[GENERAL\r\nBuilt\r\n===\r\n"}),
+                         [](const ::testing::TestParamInfo<EditionCase>& p) { return testing_sim::CaseName(p.param.what); });
 
 TEST_F(InfoWindow, VersionNumbersWithTwoDecimals) {
   const std::pair<const char*, const char*> cases[] = {

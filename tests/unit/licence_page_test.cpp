@@ -124,7 +124,7 @@ TEST_F(LicencePage, OpensWithTheAgreementAndNextDisabled) {
   EXPECT_EQ(page.Img_Annulla.PictureIndex(), 1);
   EXPECT_EQ(page.Img_Stampa.PictureIndex(), 5);
   for (ui::Component* c : page.Components()) {
-    if (c->Kind() == ui::ComponentKind::Timer || c->Kind() == ui::ComponentKind::Translator) continue;
+    if (dynamic_cast<ui::Timer*>(c) || dynamic_cast<ui::Translator*>(c)) continue;
     EXPECT_GT(c->Width(), 0) << c->Name();
     EXPECT_LE(c->Left() + c->Width(), page.Width()) << c->Name();
     EXPECT_LE(c->Top() + c->Height(), page.Height()) << c->Name();

@@ -13,6 +13,7 @@
 #include "platform/sim/ui_sim.h"
 #include "shell/info_window.h"
 #include "shell/installer_state.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
@@ -36,9 +37,6 @@ const char kWarnOldActiveSync[] =
 class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
     SharedDrag() = DragState();
     MainWindowHooks() = TMainWindowHooks();
     ::sim::MapTempDrive('D', plat::DriveType::CdRom);
@@ -48,11 +46,11 @@ class MainWindow : public ::testing::Test {
   }
   void TearDown() override {
     FinVUVAMain.Clear();
-    ui::sim::Reset();
     MainWindowHooks() = TMainWindowHooks();
     DictionaryRegistry().clear();
-    ::sim::Reset();
   }
+
+  testing_sim::SimulatedMachine machine;  // the windows go with it
 
   static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(::sim::WriteFileBytes(path, text)); }
 
@@ -88,78 +86,88 @@ class MainWindow : public ::testing::Test {
 
 // ---- Show ------------------------------------------------------------------------------------------
 
-TEST_F(MainWindow, ProductLabelsStartBelowTheHeadingOneRowApart) {
+// The product list with 0, 1 and 4 products.
+class MainWindowProducts : public MainWindow, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(MainWindowProducts, LabelsStartBelowTheHeadingOneRowApart) {
   const std::vector<Product> all = {kTopografia, kReti, kCantiere, kPalmare};
-  for (std::size_t n : {0u, 1u, 4u}) {
-    SetUp();
-    Catalogue(std::vector<Product>(all.begin(), all.begin() + static_cast<long>(n)));
-    TFinVUVAMain& w = Open();
-    EXPECT_EQ(w.Lb_Titolo.Caption(), "Orvane - Installazione programmi - Edizione Marzo 2017 - 17.1");
-    ASSERT_EQ(state.ProductList.size(), n);
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::string name = "LB_Prog" + std::to_string(k + 1);
-      auto* label = dynamic_cast<ui::Label*>(w.Find(name));
-      ASSERT_NE(label, nullptr) << name;
-      EXPECT_EQ(label->Caption(), all[k].name);
-      EXPECT_EQ(label->Left(), 50) << name;
-      EXPECT_EQ(label->Top(), 83 + 24 * static_cast<int>(k)) << name;
-      EXPECT_EQ(label->Tag(), static_cast<int>(k));
-      EXPECT_TRUE(label->Visible());
-      EXPECT_TRUE(label->Transparent());
-      EXPECT_EQ(label->Cursor(), ui::CursorShape::Hand);
-      EXPECT_EQ(label->GetFont().face, "Verdana");
-      EXPECT_EQ(label->GetFont().height, 17);  // 13 points
-      EXPECT_FALSE(label->GetFont().bold);
-      EXPECT_EQ(label->GetFont().color, ui::kNavy);
-    }
-    EXPECT_EQ(w.Find("LB_Prog" + std::to_string(n + 1)), nullptr);
-    EXPECT_EQ(w.LB_Utility.Top(), 107 + 24 * static_cast<int>(n));
-    EXPECT_TRUE(w.LB_Utility.Visible());
-    TearDown();
+  const std::size_t n = GetParam();
+  Catalogue(std::vector<Product>(all.begin(), all.begin() + static_cast<long>(n)));
+  TFinVUVAMain& w = Open();
+  EXPECT_EQ(w.Lb_Titolo.Caption(), "Orvane - Installazione programmi - Edizione Marzo 2017 - 17.1");
+  ASSERT_EQ(state.ProductList.size(), n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string name = "LB_Prog" + std::to_string(k + 1);
+    auto* label = dynamic_cast<ui::Label*>(w.Find(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->Caption(), all[k].name);
+    EXPECT_EQ(label->Left(), 50) << name;
+    EXPECT_EQ(label->Top(), 83 + 24 * static_cast<int>(k)) << name;
+    EXPECT_EQ(label->Tag(), static_cast<int>(k));
+    EXPECT_TRUE(label->Visible());
+    EXPECT_TRUE(label->Transparent());
+    EXPECT_EQ(label->Cursor(), ui::CursorShape::Hand);
+    EXPECT_EQ(label->GetFont().face, "Verdana");
+    EXPECT_EQ(label->GetFont().height, 17);  // 13 points
+    EXPECT_FALSE(label->GetFont().bold);
+    EXPECT_EQ(label->GetFont().color, ui::kNavy);
   }
+  EXPECT_EQ(w.Find("LB_Prog" + std::to_string(n + 1)), nullptr);
+  EXPECT_EQ(w.LB_Utility.Top(), 107 + 24 * static_cast<int>(n));
+  EXPECT_TRUE(w.LB_Utility.Visible());
 }
 
-TEST_F(MainWindow, UtilitiesColumnDependsOnMenusAndGuide) {
-  struct Case {
-    const char* what;
-    bool acad, guide;
-    int acadTop, guideTop, infoTop;  // -1: hidden
-  };
-  // One product: "Utility" at 131, its first row at 159, its second at 183.
-  const Case cases[] = {
-      {"menus and guide", true, true, 159, 183, 207},
-      {"guide only: it takes the first row", false, true, -1, 159, 183},
-      {"menus only", true, false, 159, -1, 183},
-      {"neither: information first", false, false, -1, -1, 159},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    Catalogue({kTopografia});
-    if (c.acad) {
-      ASSERT_TRUE(::sim::MakeDirs("D:\\M_ACAD"));
-    }
-    if (c.guide) Write("D:\\Guida all'installazione dei software Velto.pdf", "%PDF-1.4\n");
-    TFinVUVAMain& w = Open();
-    EXPECT_EQ(w.AcadMenusAvailable, c.acad) << c.what;
-    EXPECT_EQ(w.GuideAvailable, c.guide) << c.what;
-    EXPECT_EQ(w.InstallGuideFile, "Guida all'installazione dei software Velto.pdf");
-    EXPECT_EQ(w.LB_Utility.Top(), 131) << c.what;
-    EXPECT_EQ(w.LB_Acad.Visible(), c.acad) << c.what;
-    if (c.acad) {
-      EXPECT_EQ(w.LB_Acad.Top(), c.acadTop) << c.what;
-    }
-    EXPECT_EQ(w.LB_AReader.Visible(), c.guide) << c.what;
-    if (c.guide) {
-      EXPECT_EQ(w.LB_AReader.Top(), c.guideTop) << c.what;
-      EXPECT_EQ(w.LB_AReader.Caption(), "Guida all'installazione");
-    }
-    EXPECT_TRUE(w.LB_InfoCD.Visible());
-    EXPECT_EQ(w.LB_InfoCD.Top(), c.infoTop) << c.what;
-    EXPECT_TRUE(w.Lb_EsploraCD.Visible());
-    EXPECT_EQ(w.Lb_EsploraCD.Top(), c.infoTop + 24) << c.what;
-    TearDown();
+INSTANTIATE_TEST_SUITE_P(Counts, MainWindowProducts, ::testing::Values(0u, 1u, 4u),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                           return std::to_string(p.param) + "_products";
+                         });
+
+struct UtilitiesCase {
+  const char* what;
+  bool acad, guide;
+  int acadTop, guideTop, infoTop;  // -1: hidden
+};
+
+void PrintTo(const UtilitiesCase& c, std::ostream* os) { *os << c.what; }
+
+class MainWindowUtilities : public MainWindow, public ::testing::WithParamInterface<UtilitiesCase> {};
+
+// One product: "Utility" at 131, its first row at 159, its second at 183.
+TEST_P(MainWindowUtilities, ColumnDependsOnMenusAndGuide) {
+  const UtilitiesCase& c = GetParam();
+  Catalogue({kTopografia});
+  if (c.acad) {
+    ASSERT_TRUE(::sim::MakeDirs("D:\\M_ACAD"));
   }
+  if (c.guide) Write("D:\\Guida all'installazione dei software Velto.pdf", "%PDF-1.4\n");
+  TFinVUVAMain& w = Open();
+  EXPECT_EQ(w.AcadMenusAvailable, c.acad);
+  EXPECT_EQ(w.GuideAvailable, c.guide);
+  EXPECT_EQ(w.InstallGuideFile, "Guida all'installazione dei software Velto.pdf");
+  EXPECT_EQ(w.LB_Utility.Top(), 131);
+  EXPECT_EQ(w.LB_Acad.Visible(), c.acad);
+  if (c.acad) {
+    EXPECT_EQ(w.LB_Acad.Top(), c.acadTop);
+  }
+  EXPECT_EQ(w.LB_AReader.Visible(), c.guide);
+  if (c.guide) {
+    EXPECT_EQ(w.LB_AReader.Top(), c.guideTop);
+    EXPECT_EQ(w.LB_AReader.Caption(), "Guida all'installazione");
+  }
+  EXPECT_TRUE(w.LB_InfoCD.Visible());
+  EXPECT_EQ(w.LB_InfoCD.Top(), c.infoTop);
+  EXPECT_TRUE(w.Lb_EsploraCD.Visible());
+  EXPECT_EQ(w.Lb_EsploraCD.Top(), c.infoTop + 24);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowUtilities,
+                         ::testing::Values(UtilitiesCase{"menus and guide", true, true, 159, 183, 207},
+                                           UtilitiesCase{"guide only: it takes the first row", false, true, -1, 159, 183},
+                                           UtilitiesCase{"menus only", true, false, 159, -1, 183},
+                                           UtilitiesCase{"neither: information first", false, false, -1, -1, 159}),
+                         [](const ::testing::TestParamInfo<UtilitiesCase>& p) {
+                           return testing_sim::CaseName(p.param.what);
+                         });
 
 TEST_F(MainWindow, MissingCatalogueStillShowsTheWindow) {
   TFinVUVAMain& w = Open();
@@ -357,62 +365,68 @@ TEST_F(MainWindow, InstallUsesTheTagOfTheActionLabel) {
 
 // ---- Handheld installation -------------------------------------------------------------------------
 
-TEST_F(MainWindow, HandheldInstallThroughTheApplicationManager) {
-  const std::string manager = "C:\\Programmi\\Microsoft ActiveSync\\CEAppMgr.exe";
-  const std::string commandLine = "\"" + manager + "\" \"D:\\PALMARE\\VeltoPalmare.ini\"";
-  struct Case {
-    const char* what;
-    bool managerKey;
-    std::string managerValue;
-    bool ceKey;
-    int majorVersion;  // -1: no value
-    bool setupFile;
-    std::vector<std::string> warnings;
-    std::vector<std::string> started;
-  };
-  const Case cases[] = {
-      {"no application manager", false, "", true, 4, true, {kWarnNoActiveSync}, {}},
-      {"an empty manager path", true, "", true, 4, true, {}, {}},
-      {"a manager path of blanks", true, "   ", true, 4, true, {}, {}},
-      {"no Windows CE Services", true, manager, false, 0, true, {kWarnNoActiveSync, kWarnOldActiveSync}, {}},
-      {"version 2", true, manager, true, 2, true, {kWarnOldActiveSync}, {}},
-      {"no MajorVersion", true, manager, true, -1, true, {kWarnOldActiveSync}, {}},
-      {"version 3", true, manager, true, 3, true, {}, {commandLine}},
-      {"version 3 without the setup file", true, manager, true, 3, false, {"File di installazione non trovato"}, {}},
-      {"a quoted manager path", true, "\"" + manager + "\"", true, 4, true, {}, {commandLine}},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    Catalogue({kTopografia, kPalmare});
-    if (c.setupFile) Write("D:\\PALMARE\\VeltoPalmare.ini", "[CEAppManager]\r\nVersion=1.0\r\n");
-    if (c.managerKey) ::sim::RegSetString(plat::RegRoot::LocalMachine, kAppPaths, "", c.managerValue);
-    if (c.ceKey) {
-      ::sim::RegCreateKey(plat::RegRoot::LocalMachine, kCeServices);
-      if (c.majorVersion >= 0)
-        ::sim::RegSetInt(plat::RegRoot::LocalMachine, kCeServices, "MajorVersion", static_cast<std::uint32_t>(c.majorVersion));
-    }
-    for (std::size_t i = 0; i < c.warnings.size(); ++i) ::sim::ExpectMessageBox(plat::kIdOk);
-    TFinVUVAMain& w = Open();
-    ui::sim::Click(w, "LB_Prog2");
-    ui::sim::Click(w, "Lb_InstallaPPC");
+struct HandheldCase {
+  const char* what;
+  bool managerKey;
+  std::string managerValue;
+  bool ceKey;
+  int majorVersion;  // -1: no value
+  bool setupFile;
+  std::vector<std::string> warnings;
+  std::vector<std::string> started;
+};
 
-    EXPECT_EQ(DialogTexts(), c.warnings) << c.what;
-    for (const auto& d : ::sim::Dialogs()) {
-      EXPECT_EQ(d.caption, "Installazione prodotti") << c.what;
-      EXPECT_EQ(d.icon, plat::MsgIcon::Warning) << c.what;
-      EXPECT_EQ(d.buttons, plat::kButtonsOk) << c.what;
-    }
-    std::vector<std::string> started;
-    for (const auto& call : ::sim::CommandLines()) started.push_back(call.commandLine);
-    EXPECT_EQ(started, c.started) << c.what;
-    EXPECT_TRUE(::sim::ShellOpens().empty()) << c.what;
-    EXPECT_EQ(::sim::OpenRegKeyCount(), 0) << c.what;
-    // The keys are read, never made.
-    EXPECT_EQ(::sim::RegKeyExists(plat::RegRoot::LocalMachine, kAppPaths), c.managerKey) << c.what;
-    EXPECT_EQ(::sim::RegKeyExists(plat::RegRoot::LocalMachine, kCeServices), c.ceKey) << c.what;
-    TearDown();
+const char kManager[] = "C:\\Programmi\\Microsoft ActiveSync\\CEAppMgr.exe";
+const std::string kManagerCommandLine = std::string("\"") + kManager + "\" \"D:\\PALMARE\\VeltoPalmare.ini\"";
+
+void PrintTo(const HandheldCase& c, std::ostream* os) { *os << c.what; }
+
+class MainWindowHandheld : public MainWindow, public ::testing::WithParamInterface<HandheldCase> {};
+
+TEST_P(MainWindowHandheld, InstallThroughTheApplicationManager) {
+  const HandheldCase& c = GetParam();
+  Catalogue({kTopografia, kPalmare});
+  if (c.setupFile) Write("D:\\PALMARE\\VeltoPalmare.ini", "[CEAppManager]\r\nVersion=1.0\r\n");
+  if (c.managerKey) ::sim::RegSetString(plat::RegRoot::LocalMachine, kAppPaths, "", c.managerValue);
+  if (c.ceKey) {
+    ::sim::RegCreateKey(plat::RegRoot::LocalMachine, kCeServices);
+    if (c.majorVersion >= 0)
+      ::sim::RegSetInt(plat::RegRoot::LocalMachine, kCeServices, "MajorVersion", static_cast<std::uint32_t>(c.majorVersion));
   }
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) ::sim::ExpectMessageBox(plat::kIdOk);
+  TFinVUVAMain& w = Open();
+  ui::sim::Click(w, "LB_Prog2");
+  ui::sim::Click(w, "Lb_InstallaPPC");
+
+  EXPECT_EQ(DialogTexts(), c.warnings);
+  for (const auto& d : ::sim::Dialogs()) {
+    EXPECT_EQ(d.caption, "Installazione prodotti");
+    EXPECT_EQ(d.icon, plat::MsgIcon::Warning);
+    EXPECT_EQ(d.buttons, plat::kButtonsOk);
+  }
+  std::vector<std::string> started;
+  for (const auto& call : ::sim::CommandLines()) started.push_back(call.commandLine);
+  EXPECT_EQ(started, c.started);
+  EXPECT_TRUE(::sim::ShellOpens().empty());
+  EXPECT_EQ(::sim::OpenRegKeyCount(), 0);
+  // The keys are read, never made.
+  EXPECT_EQ(::sim::RegKeyExists(plat::RegRoot::LocalMachine, kAppPaths), c.managerKey);
+  EXPECT_EQ(::sim::RegKeyExists(plat::RegRoot::LocalMachine, kCeServices), c.ceKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainWindowHandheld,
+    ::testing::Values(
+        HandheldCase{"no application manager", false, "", true, 4, true, {kWarnNoActiveSync}, {}},
+        HandheldCase{"an empty manager path", true, "", true, 4, true, {}, {}},
+        HandheldCase{"a manager path of blanks", true, "   ", true, 4, true, {}, {}},
+        HandheldCase{"no Windows CE Services", true, kManager, false, 0, true, {kWarnNoActiveSync, kWarnOldActiveSync}, {}},
+        HandheldCase{"version 2", true, kManager, true, 2, true, {kWarnOldActiveSync}, {}},
+        HandheldCase{"no MajorVersion", true, kManager, true, -1, true, {kWarnOldActiveSync}, {}},
+        HandheldCase{"version 3", true, kManager, true, 3, true, {}, {kManagerCommandLine}},
+        HandheldCase{"version 3 without the setup file", true, kManager, true, 3, false, {"File di installazione non trovato"}, {}},
+        HandheldCase{"a quoted manager path", true, std::string("\"") + kManager + "\"", true, 4, true, {}, {kManagerCommandLine}}),
+    [](const ::testing::TestParamInfo<HandheldCase>& p) { return testing_sim::CaseName(p.param.what); });
 
 // ---- Side actions ----------------------------------------------------------------------------------
 

@@ -12,21 +12,15 @@
 #include "shell/installer_state.h"
 #include "shell/main_window.h"
 #include "shell/splash.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
 class Startup : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-  }
-  void TearDown() override {
-    ui::sim::Reset();
-    ::sim::Reset();
-  }
+  void SetUp() override { SharedDrag() = DragState(); }
+
+  testing_sim::SimulatedMachine machine;
 
   // A medium on drive `letter` in `folder` ("" for the root), with the main window's background.
   static void Medium(char letter, const std::string& folder) {
@@ -58,7 +52,7 @@ std::vector<int> FullFade() {
 
 TEST_F(Startup, SplashFadesHoldsAndHandsOverToTheMainWindow) {
   Medium('E', "setup\\");
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   InstallerState state;
   auto* splash = new TFinApertura(state);
   EXPECT_EQ(splash->Caption(), "Velto");
@@ -105,7 +99,7 @@ TEST_F(Startup, SplashFadesHoldsAndHandsOverToTheMainWindow) {
 
 TEST_F(Startup, MediumRootIsTheExecutablesFolderWithItsBackslash) {
   Medium('D', "");
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   InstallerState state;
   auto* splash = new TFinApertura(state);
   UserClosesMainWindow();
@@ -143,34 +137,37 @@ TEST_F(Startup, ProgramRunsOnceAndCarriesTheApplicationTitle) {
   EXPECT_TRUE(::sim::Dialogs().empty());
 }
 
-TEST_F(Startup, SingleInstanceMatchOnTitles) {
-  const std::string text = "Installazione prodotti";  // 22 characters
-  struct Case {
-    const char* what;
-    std::string title;
-    bool blocks;
-  };
-  const Case cases[] = {
-      {"the application title", text, true},
-      {"a folder window so named", "C:\\Dati\\" + text, true},
-      {"other letter case", "installazione prodotti", false},
-      {"ending at character 254", std::string(232, 'x') + text, true},
-      {"crossing character 254", std::string(240, 'x') + text, false},
-      {"wholly past character 254", std::string(260, 'x') + text, false},
-      {"an empty title", "", false},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    Medium('D', "");
-    ui::sim::AddForeignWindow(c.title, "CabinetWClass");
-    if (!c.blocks) UserClosesMainWindow();
-    EXPECT_EQ(AppMain(), 0) << c.what;
-    // A blocked start shows nothing, sets no title and asks nothing.
-    EXPECT_EQ(ui::sim::CreatedCount("FinApertura"), c.blocks ? 0 : 1) << c.what;
-    EXPECT_EQ(ui::sim::ApplicationTitle(), c.blocks ? "" : "Installazione prodotti") << c.what;
-    EXPECT_TRUE(::sim::Dialogs().empty()) << c.what;
-  }
+struct TitleCase {
+  const char* what;
+  std::string title;
+  bool blocks;
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.what; }
+
+class StartupTitles : public Startup, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(StartupTitles, SingleInstanceMatch) {
+  const TitleCase& c = GetParam();
+  Medium('D', "");
+  ui::sim::AddForeignWindow(c.title, "CabinetWClass");
+  if (!c.blocks) UserClosesMainWindow();
+  EXPECT_EQ(AppMain(), 0);
+  // A blocked start shows nothing, sets no title and asks nothing.
+  EXPECT_EQ(ui::sim::CreatedCount("FinApertura"), c.blocks ? 0 : 1);
+  EXPECT_EQ(ui::sim::ApplicationTitle(), c.blocks ? "" : "Installazione prodotti");
+  EXPECT_TRUE(::sim::Dialogs().empty());
 }
+
+const std::string kTitle = "Installazione prodotti";  // 22 characters
+INSTANTIATE_TEST_SUITE_P(Cases, StartupTitles,
+                         ::testing::Values(TitleCase{"the application title", kTitle, true},
+                                           TitleCase{"a folder window so named", "C:\\Dati\\" + kTitle, true},
+                                           TitleCase{"other letter case", "installazione prodotti", false},
+                                           TitleCase{"ending at character 254", std::string(232, 'x') + kTitle, true},
+                                           TitleCase{"crossing character 254", std::string(240, 'x') + kTitle, false},
+                                           TitleCase{"wholly past character 254", std::string(260, 'x') + kTitle, false},
+                                           TitleCase{"an empty title", "", false}),
+                         [](const ::testing::TestParamInfo<TitleCase>& p) { return testing_sim::CaseName(p.param.what); });
 
 TEST_F(Startup, FindWindowMatchesTheClassWhenAsked) {
   ui::sim::AddForeignWindow("Esplora - Installazione prodotti", "CabinetWClass");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/sim/ui_sim.h"
+#include "platform/ui_backend.h"
+#include "tests/unit/sim_fixture.h"
 
 namespace {
 
@@ -32,8 +34,7 @@ timer Tick interval=100 disabled
 
 class UiForm : public ::testing::Test {
  protected:
-  void SetUp() override { ui::sim::Reset(); }
-  void TearDown() override { ui::sim::Reset(); }
+  testing_sim::SimulatedMachine machine;
 };
 
 TEST_F(UiForm, LayoutGivesNamedComponentsWithTheirSettings) {
@@ -188,10 +189,10 @@ TEST_F(UiForm, HiddenOrDisabledWindowsTakeNoInput) {
   ui::sim::ClickAt(f, 310, 255);
   EXPECT_EQ(clicks, 0);
   f.Show();
-  f.SetEnabledByModal(false);
+  ui::FormBackend::SetEnabledByModal(f, false);
   ui::sim::ClickAt(f, 310, 255);
   EXPECT_EQ(clicks, 0);
-  f.SetEnabledByModal(true);
+  ui::FormBackend::SetEnabledByModal(f, true);
   ui::sim::ClickAt(f, 310, 255);
   EXPECT_EQ(clicks, 1);
 }
@@ -343,21 +344,19 @@ TEST_F(UiForm, ReleasedWindowsGoOnceTheirEventHasReturned) {
 }
 
 TEST_F(UiForm, TopLevelWindowsAreEnumeratedWithTitleAndClass) {
-  ui::InitApplication();
+  ui::InitApplication("ProbeApplication");
   ui::Form f(kLayout);
   ui::SetApplicationTitle("Applicazione");
   ui::sim::AddForeignWindow(std::string(300, 'x'), "Altro");
   std::vector<std::string> titles, classes;
   ui::EnumTopLevelWindows([&](ui::WindowHandle w) {
-    char buf[255];
-    const int n = ui::GetWindowTitle(w, buf, sizeof buf);
-    titles.push_back(std::string(buf, static_cast<std::size_t>(n)));
-    classes.push_back(std::string(buf, static_cast<std::size_t>(ui::GetWindowClassName(w, buf, sizeof buf))));
+    titles.push_back(ui::WindowTitle(w));
+    classes.push_back(ui::WindowClassName(w));
     return true;
   });
-  EXPECT_EQ(titles, (std::vector<std::string>{"Applicazione", "Prova", std::string(254, 'x')}));
-  EXPECT_EQ(classes[1], "TProbe");
-  EXPECT_EQ(classes[2], "Altro");
+  EXPECT_EQ(titles, (std::vector<std::string>{"Applicazione", "Prova", std::string(300, 'x')}));  // whole titles
+  EXPECT_EQ(classes, (std::vector<std::string>{"ProbeApplication", "TProbe", "Altro"}));
+  EXPECT_EQ(ui::WindowTitle(0x7777), "");  // no such window
   int visited = 0;
   ui::EnumTopLevelWindows([&](ui::WindowHandle) { return ++visited < 2; });
   EXPECT_EQ(visited, 2);

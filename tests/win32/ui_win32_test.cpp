@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_services.h"
 #include "shell/app_main.h"
 #include "tests/win32/subtraction_region.h"
 
@@ -35,7 +36,7 @@ const ui::Rgb kBack{10, 120, 200};
 
 class UiWin32 : public ::testing::Test {
  protected:
-  void SetUp() override { ui::InitApplication(); }
+  void SetUp() override { ui::InitApplication(kApplicationWindowClass); }
 };
 
 
@@ -232,17 +233,20 @@ TEST_F(UiWin32, TopLevelWindowsAndTheApplicationTitle) {
   ui::Form f(kLayout);
   bool found = false;
   ui::EnumTopLevelWindows([&](ui::WindowHandle w) {
-    char buf[255];
-    const int n = ui::GetWindowTitle(w, buf, sizeof buf);
-    if (std::string(buf, static_cast<std::size_t>(n)) == "Prova finestra") {
+    if (ui::WindowTitle(w) == "Prova finestra") {
       found = true;
-      EXPECT_GT(ui::GetWindowClassName(w, buf, sizeof buf), 0);
-      EXPECT_STREQ(buf, "TProbeWin");
+      EXPECT_EQ(ui::WindowClassName(w), "TProbeWin");
       return false;
     }
     return true;
   });
   EXPECT_TRUE(found);
+  // Whole titles, however long.
+  const std::string longTitle = "Prova " + std::string(400, 'x');
+  f.SetCaption(longTitle);
+  EXPECT_EQ(ui::WindowTitle(reinterpret_cast<ui::WindowHandle>(ui::win32::FormWindow(f))), longTitle);
+  EXPECT_EQ(ui::WindowClassName(reinterpret_cast<ui::WindowHandle>(ui::win32::ApplicationWindow())),
+            kApplicationWindowClass);
   EXPECT_EQ(FindWindowByText("Installazione prodotti", ""), 0u);
   ui::SetApplicationTitle("Installazione prodotti");
   EXPECT_EQ(FindWindowByText("Installazione prodotti", ""),
@@ -269,6 +273,141 @@ TEST_F(UiWin32, PictureFilesMissingOrDamaged) {
   EXPECT_FALSE(ui::LoadResourceBitmap("NO_SUCH_PICTURE", b));
   DeleteFileA(good.c_str());
   DeleteFileA(bad.c_str());
+}
+
+TEST_F(UiWin32, ListRowsFollowTheModelOneByOne) {
+  ui::Form f(kLayout);
+  f.Show();
+  auto& list = f.Get<ui::ListView>("List");
+  list.SetColumns({{"Messaggio", 60}, {"Cartella", 40}, {"Data", 40}});
+  HWND l = ui::win32::ControlWindow(list);
+  auto cell = [&](int row, int column) {
+    char text[64] = "";
+    ListView_GetItemText(l, row, column, text, sizeof text);
+    return std::string(text);
+  };
+  for (int i = 0; i < 40; ++i) list.AddItem("riga " + std::to_string(i), {"Dati", "15-03-2017"}, i % 2 == 1);
+  ASSERT_EQ(ListView_GetItemCount(l), 40);
+  EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(l)), 3);
+  EXPECT_EQ(cell(7, 0), "riga 7");
+  EXPECT_EQ(cell(7, 2), "15-03-2017");
+  EXPECT_TRUE(ListView_GetCheckState(l, 7));
+  EXPECT_FALSE(ListView_GetCheckState(l, 8));
+
+  list.SetItemCaption(3, "terza");
+  list.SetItemSubItem(3, 0, "Programmi");
+  list.SetItemSubItem(3, 3, "nuova");  // beyond the columns: kept in the model only
+  EXPECT_EQ(cell(3, 0), "terza");
+  EXPECT_EQ(cell(3, 1), "Programmi");
+  EXPECT_EQ(cell(3, 2), "15-03-2017");
+
+  list.SetSelected(10);
+  list.DeleteItem(4);  // the rows after it, the selected one among them, move up
+  EXPECT_EQ(ListView_GetItemCount(l), 39);
+  EXPECT_EQ(cell(4, 0), "riga 5");
+  EXPECT_EQ(list.Selected(), 9);
+  EXPECT_EQ(ListView_GetNextItem(l, -1, LVNI_SELECTED), 9);
+  list.DeleteItem(9);
+  EXPECT_EQ(list.Selected(), -1);
+  EXPECT_EQ(ListView_GetNextItem(l, -1, LVNI_SELECTED), -1);
+
+  std::vector<int> events;
+  list.OnItemChecked = [&](ui::ListView&, int i) { events.push_back(i); };
+  list.SetAllChecked(true);
+  for (int i = 0; i < list.ItemCount(); ++i) EXPECT_TRUE(ListView_GetCheckState(l, i)) << i;
+  list.SetAllChecked(false);
+  for (int i = 0; i < list.ItemCount(); ++i) EXPECT_FALSE(ListView_GetCheckState(l, i)) << i;
+  EXPECT_TRUE(events.empty());  // the program's ticks raise no event
+
+  list.MakeVisible(35);
+  const int top = ListView_GetTopIndex(l), shown = ListView_GetCountPerPage(l);
+  EXPECT_TRUE(top <= 35 && 35 < top + shown + 1) << top << " + " << shown;
+
+  ui::ListView::Options o = list.GetOptions();
+  o.showColumnHeaders = true;
+  o.gridLines = false;
+  list.SetOptions(o);
+  EXPECT_FALSE(GetWindowLongA(l, GWL_STYLE) & LVS_NOCOLUMNHEADER);
+  EXPECT_FALSE(ListView_GetExtendedListViewStyle(l) & LVS_EX_GRIDLINES);
+  EXPECT_TRUE(ListView_GetExtendedListViewStyle(l) & LVS_EX_CHECKBOXES);
+
+  // Painting is held while rows change and resumes in the message loop, keeping the model's
+  // visibility either way.
+  list.Hide();
+  list.AddItem("nascosta");
+  ui::ProcessMessages();
+  EXPECT_FALSE(IsWindowVisible(l));
+  list.Show();
+  list.AddItem("di nuovo");
+  ui::ProcessMessages();
+  EXPECT_TRUE(IsWindowVisible(l));
+  EXPECT_EQ(ListView_GetItemCount(l), 40);
+
+  list.Clear();
+  EXPECT_EQ(ListView_GetItemCount(l), 0);
+}
+
+TEST_F(UiWin32, EverySetterReachesTheNativeControl) {
+  ui::Form f(kLayout);
+  f.Show();
+  auto& memo = f.Get<ui::Memo>("Notes");
+  memo.SetLines({"uno", "due", "tre"});
+  memo.AddLine("quattro");
+  HWND m = ui::win32::ControlWindow(memo);
+  EXPECT_EQ(SendMessageA(m, EM_GETLINECOUNT, 0, 0), 4);
+  memo.SetReadOnly(false);
+  EXPECT_FALSE(GetWindowLongA(m, GWL_STYLE) & ES_READONLY);
+  // Styles the system reads only when the box is made: made again, text and place kept.
+  memo.SetVerticalScrollBar(false);
+  memo.SetWordWrap(true);
+  memo.SetFlatBorder(true);
+  m = ui::win32::ControlWindow(memo);
+  ASSERT_NE(m, nullptr);
+  const LONG style = GetWindowLongA(m, GWL_STYLE);
+  EXPECT_FALSE(style & WS_VSCROLL);
+  EXPECT_FALSE(style & ES_AUTOHSCROLL);
+  EXPECT_FALSE(GetWindowLongA(m, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);  // a flat border (the box draws it itself)
+  EXPECT_EQ(SendMessageA(m, EM_GETLINECOUNT, 0, 0), 4);
+  EXPECT_EQ(GetParent(m), ui::win32::FormWindow(f));
+  RECT r;
+  GetWindowRect(m, &r);
+  MapWindowPoints(nullptr, ui::win32::FormWindow(f), reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(r.left, memo.Left());
+  EXPECT_EQ(r.top, memo.Top());
+
+  auto& bar = f.Get<ui::ProgressBar>("Bar");
+  bar.SetRange(10, 500);
+  bar.SetPosition(250);
+  bar.SetSmooth(false);
+  HWND b = ui::win32::ControlWindow(bar);
+  EXPECT_FALSE(GetWindowLongA(b, GWL_STYLE) & PBS_SMOOTH);
+  EXPECT_EQ(SendMessageA(b, PBM_GETRANGE, TRUE, 0), 10);
+  EXPECT_EQ(SendMessageA(b, PBM_GETRANGE, FALSE, 0), 500);
+  EXPECT_EQ(SendMessageA(b, PBM_GETPOS, 0, 0), 250);
+
+  auto& edit = f.Get<ui::Edit>("Name");
+  edit.SetReadOnly(true);
+  EXPECT_TRUE(GetWindowLongA(ui::win32::ControlWindow(edit), GWL_STYLE) & ES_READONLY);
+  ui::Font big = edit.GetFont();
+  big.height = 30;
+  edit.SetFont(big);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(ui::win32::ControlWindow(edit), WM_GETFONT, 0, 0)),
+            ui::win32::FontHandle(big));
+
+  auto& radio = f.Get<ui::RadioButton>("B");
+  radio.SetCaption("Altro");
+  char text[32];
+  GetWindowTextA(ui::win32::ControlWindow(radio), text, sizeof text);
+  EXPECT_STREQ(text, "Altro");
+}
+
+TEST_F(UiWin32, FormsAreCentredOnThePrimaryWorkArea) {
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_EQ(ui::WorkArea(), (ui::Rect{work.left, work.top, work.right, work.bottom}));
+  ui::Form f(kLayout);
+  EXPECT_EQ(f.Left(), work.left + (work.right - work.left - 300) / 2);
+  EXPECT_EQ(f.Top(), work.top + (work.bottom - work.top - 200) / 2);
 }
 
 }  // namespace
