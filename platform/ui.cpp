@@ -719,6 +719,19 @@ void ProcessReleases() {
   }
 }
 
+InputBlock::InputBlock() {
+  for (Form* f : FormList())
+    if (f->Enabled()) {
+      f->SetEnabledByModal(false);
+      blocked_.push_back({f, f->AliveToken()});
+    }
+}
+
+InputBlock::~InputBlock() {
+  for (const Blocked& b : blocked_)
+    if (!b.alive.expired()) b.form->SetEnabledByModal(true);
+}
+
 namespace detail {
 bool MainFormClosed() { return g_mainClosed; }
 }  // namespace detail

@@ -7,6 +7,8 @@ extern const char kLayoutFinVUVAMain[];
 extern const char kLayoutFinInfo[];
 extern const char kLayoutFinAccettaLicenza[];
 extern const char kLayoutFinDestinationFolder[];
+extern const char kLayoutFinInstallazione[];
+extern const char kLayoutFinSovrascrivi[];
 
 // The licence agreement: its lines separated by "\n", without a line end after the last one.
 extern const char kLicenceAgreement[];

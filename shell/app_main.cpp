@@ -6,6 +6,7 @@
 
 #include "shell/installer_state.h"
 #include "shell/splash.h"
+#include "wizard/install_window.h"
 #include "wizard/wizard_hooks.h"
 
 const char* const kApplicationTitle = "Installazione prodotti";
@@ -38,6 +39,7 @@ int AppMain() {
 
   ui::InitApplication();
   ConnectWizardPages();
+  ConnectInstallationWindow();
   InstallerState state;
   int exitCode = 0;
   TFinApertura* splash = nullptr;
