@@ -341,4 +341,17 @@ void RunApplication(Form& mainForm) {
   g_mainForm = nullptr;
 }
 
+InputBlock::InputBlock() {
+  for (Form* f : FormList())
+    if (f->Enabled()) {
+      f->SetEnabledByModal(false);
+      blocked_.push_back({f, f->AliveToken()});
+    }
+}
+
+InputBlock::~InputBlock() {
+  for (const Blocked& b : blocked_)
+    if (!b.alive.expired()) b.form->SetEnabledByModal(true);
+}
+
 }  // namespace ui
