@@ -121,15 +121,16 @@ struct Background {
   const char* file;
   int width, height;  // the size it must have: the largest window that shows it
   std::vector<std::pair<int, int>> windowSizes;
-  const char* windows;
+  const char* whose;  // "della finestra principale"
+  bool plural;        // several windows show it
 };
 
 const Background kBackgrounds[] = {
-    {"sf_pres.bmp", 800, 600, {{800, 600}}, "la finestra principale"},
-    {"sf_inst.bmp", 985, 738, {{985, 738}}, "le pagine della licenza, della destinazione e dei percorsi di AutoCAD"},
+    {"sf_pres.bmp", 800, 600, {{800, 600}}, "della finestra principale", false},
+    {"sf_inst.bmp", 985, 738, {{985, 738}}, "delle pagine della licenza, della destinazione e dei percorsi di AutoCAD", true},
     {"sf_sm_b.bmp", 615, 492, {{615, 492}, {563, 450}},
-     "le finestre dell'installazione, delle informazioni sul CD e delle istruzioni dei menù"},
-    {"sf_sm_y.bmp", 500, 400, {{500, 400}}, "la domanda prima di sostituire i file"},
+     "delle finestre dell'installazione, delle informazioni sul CD e delle istruzioni dei menù", true},
+    {"sf_sm_y.bmp", 500, 400, {{500, 400}}, "della domanda prima di sostituire i file", false},
 };
 
 class Checker {
@@ -426,6 +427,10 @@ class Checker {
     } else if (!IsCount(max->value)) {
       Error(file, max->line, "Max#=" + Quoted(max->value) + " non è un numero: i file" + where + " non vengono installati");
     }
+    const int lastFile = fileKeys.empty() ? 0 : fileKeys.rbegin()->first;
+    if (max && files.maxCount > lastFile)
+      Error(file, max->line,
+            "Max#=" + Str(files.maxCount) + ", ma " + (lastFile ? "l'ultima voce è File" + Str(lastFile) : std::string("non c'è nessuna voce File")) + where);
     for (const auto& key : fileKeys) {
       if (key.first > files.maxCount && !key.second->value.empty())
         Error(file, key.second->line,
@@ -688,10 +693,11 @@ class Checker {
       ui::Bitmap picture;
       ui::LoadError why = ui::LoadError::None;
       if (!ui::LoadBitmapFile(root_ + file, picture, &why)) {
+        const std::string notOpening = b.plural ? ", che non si aprono" : ", che non si apre";
         if (why == ui::LoadError::Missing)
-          Error(file, 0, std::string("manca lo sfondo di ") + b.windows + ": non si aprono");
+          Error(file, 0, std::string("manca lo sfondo ") + b.whose + notOpening);
         else
-          Error(file, 0, std::string("non è un'immagine .bmp leggibile: ") + b.windows + " non si aprono");
+          Error(file, 0, std::string("non è un'immagine .bmp leggibile: è lo sfondo ") + b.whose + notOpening);
         continue;
       }
       if (picture.Width() != b.width || picture.Height() != b.height)
@@ -702,7 +708,7 @@ class Checker {
       if (near.count) Error(file, 0, NearKeyMessage(near));
       for (const auto& size : b.windowSizes) {
         if (ui::BuildWindowRegion(picture, size.first, size.second).Empty()) {
-          Error(file, 0, std::string("lo sfondo è tutto magenta: ") + b.windows + " non avrebbero nessun punto visibile");
+          Error(file, 0, std::string("lo sfondo è tutto magenta: non resterebbe visibile nessun punto ") + b.whose);
           break;
         }
       }
