@@ -74,6 +74,27 @@ std::map<int, const IniText::Key*> NumberedKeys(const IniText::Section* section,
   return keys;
 }
 
+// Consecutive numbers as runs: {1, 2, 3, 5} -> {1-3, 5-5}; a damaged count of billions makes one
+// line of the report, not billions.
+std::vector<std::pair<int, int>> Runs(const std::vector<int>& numbers) {
+  std::vector<std::pair<int, int>> runs;
+  for (int n : numbers) {
+    if (!runs.empty() && runs.back().second + 1 == n)
+      runs.back().second = n;
+    else
+      runs.emplace_back(n, n);
+  }
+  return runs;
+}
+
+// "manca File2" or "mancano File2-File7".
+std::string MissingKeys(const std::string& prefix, const std::pair<int, int>& run) {
+  if (run.first == run.second) return "manca " + prefix + std::to_string(run.first);
+  return "mancano " + prefix + std::to_string(run.first) + "-" + prefix + std::to_string(run.second);
+}
+
+std::string Fields(int n) { return std::to_string(n) + (n == 1 ? " campo" : " campi"); }
+
 int LineOf(const IniText::Section* section, const std::string& key) {
   if (!section) return 0;
   const IniText::Key* k = section->Find(key);
@@ -233,12 +254,18 @@ class Checker {
       }
       ItemSection(key);
     }
+    std::vector<int> absent;
     for (int n = 1; n <= std::min(count, last); ++n) {
       const auto it = items.find(n);
-      if (it == items.end() || it->second->value.empty())
-        Error(kCatalogue, it == items.end() ? numItem->line : it->second->line,
-              "manca Item" + Str(n) + ": quel numero non elenca nessun prodotto");
+      if (it == items.end())
+        absent.push_back(n);
+      else if (it->second->value.empty())
+        Error(kCatalogue, it->second->line, "Item" + Str(n) + " è vuoto: quel numero non elenca nessun prodotto");
     }
+    for (const auto& run : Runs(absent))
+      Error(kCatalogue, numItem->line,
+            MissingKeys("Item", run) + (run.first == run.second ? ": quel numero non elenca nessun prodotto"
+                                                                 : ": quei numeri non elencano nessun prodotto"));
   }
 
   // What keeps a product named by an Item key off the list.
@@ -362,8 +389,8 @@ class Checker {
     const int line = dir.line;
     if (dir.fieldCount != 6)
       Error(file, line,
-            name + " ha " + Str(dir.fieldCount) +
-                " campi invece di 6 (sezione, origine, destinazione, tipo, prodotti, riservato): le domande sui suoi file "
+            name + " ha " + Fields(dir.fieldCount) +
+                " invece di 6 (sezione, origine, destinazione, tipo, prodotti, riservato): le domande sui suoi file "
                 "leggerebbero i campi sbagliati");
     if (Contains(dir.text, "§"))
       Error(file, line, name + " contiene \"§\", che il programma usa per segnare le risposte alle domande");
@@ -436,8 +463,10 @@ class Checker {
         Error(file, key.second->line,
               "File" + Str(key.first) + " è oltre Max#=" + Str(files.maxCount) + where + ": il file non viene installato");
     }
-    for (int n : files.missingNumbers)
-      Warning(file, max ? max->line : section->line, "manca File" + Str(n) + where + " (Max#=" + Str(files.maxCount) + "): il numero viene saltato");
+    for (const auto& run : Runs(files.missingNumbers))
+      Warning(file, max ? max->line : section->line,
+              MissingKeys("File", run) + where + " (Max#=" + Str(files.maxCount) + ")" +
+                  (run.first == run.second ? ": il numero viene saltato" : ": i numeri vengono saltati"));
 
     for (const FileEntry& entry : files.entries) {
       const std::string name = "File" + Str(entry.number);
@@ -447,8 +476,8 @@ class Checker {
           Error(file, line, "la domanda di " + name + " contiene una virgola: i campi che seguono si spostano");
         else
           Error(file, line,
-                name + " ha " + Str(entry.fieldCount) +
-                    " campi invece di 6 (origine, destinazione, codice, domanda, riservato, prodotti): una virgola di "
+                name + " ha " + Fields(entry.fieldCount) +
+                    " invece di 6 (origine, destinazione, codice, domanda, riservato, prodotti): una virgola di "
                     "troppo o mancante sposta i campi");
       }
       if (!entry.modeValid) {
@@ -537,7 +566,7 @@ class Checker {
                     Str(first.first->second.line) + ": installando " + who + " uno dei due file va perso");
       }
     }
-    if (code.empty()) return;
+    if (code.empty() || !ini.FindSection("GENERAL")) return;  // no GENERAL: told already
     const std::string toolbar = "toolsB_" + code + ".ini";
     const auto dir1 = data.directoryKeys.find(1);
     if (dir1 == data.directoryKeys.end()) {
@@ -667,8 +696,8 @@ class Checker {
           Error(file, line, "la domanda di " + name + " contiene una virgola: i campi che seguono si spostano");
         else
           Error(file, line,
-                name + " ha " + Str(fields) +
-                    " campi invece di 3 o 4 (origine, destinazione, codice, domanda): una virgola di troppo sposta i campi");
+                name + " ha " + Fields(fields) +
+                    " invece di 3 o 4 (origine, destinazione, codice, domanda): una virgola di troppo sposta i campi");
       }
       if (!KnownMode(entry.mode))
         Error(file, line,
