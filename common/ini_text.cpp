@@ -79,7 +79,7 @@ const IniText::Key* IniText::Section::Find(const std::string& key) const {
   return it == index_.end() ? nullptr : &keys[it->second];
 }
 
-void IniText::AddLine(const std::string& raw) {
+void IniText::AddLine(const std::string& raw, int number) {
   const std::string line = Trim(raw);
   if (line.empty() || line[0] == ';') return;
   if (line[0] == '[') {
@@ -87,6 +87,7 @@ void IniText::AddLine(const std::string& raw) {
     if (close != std::string::npos) {
       Section section;
       section.name = Trim(line.substr(1, close - 1));
+      section.line = number;
       index_.emplace(Fold(section.name), sections_.size());  // a duplicate keeps the first
       sections_.push_back(std::move(section));
       inSection_ = true;
@@ -96,14 +97,15 @@ void IniText::AddLine(const std::string& raw) {
   const std::size_t eq = line.find('=');
   if (!inSection_ || eq == std::string::npos) return;
   Section& section = sections_.back();
-  Key key{Trim(line.substr(0, eq)), Unquote(Trim(line.substr(eq + 1)))};
+  Key key{Trim(line.substr(0, eq)), Unquote(Trim(line.substr(eq + 1))), number};
   section.index_.emplace(Fold(key.name), section.keys.size());
   section.keys.push_back(std::move(key));
 }
 
 IniText IniText::FromLines(const std::vector<std::string>& lines) {
   IniText ini;
-  for (const std::string& line : lines) ini.AddLine(line);
+  int number = 0;
+  for (const std::string& line : lines) ini.AddLine(line, ++number);
   return ini;
 }
 
@@ -112,11 +114,13 @@ IniText IniText::FromBytes(const std::string& bytes) {
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text = Utf8ToCp1252(text.substr(3));
   IniText ini;
   std::size_t pos = 0;
+  int number = 0;
   while (pos < text.size()) {
     std::size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string::npos) end = text.size();
-    ini.AddLine(text.substr(pos, end - pos));
+    ini.AddLine(text.substr(pos, end - pos), ++number);
     pos = end + 1;
+    if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;  // CR LF ends one line
   }
   return ini;
 }
@@ -127,10 +131,11 @@ bool IniText::Load(const std::string& path) {
   if (!plat::ReadTextLines(path, lines)) return false;
   const bool utf8 = !lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0;
   if (utf8) lines[0].erase(0, 3);
+  int number = 0;
   for (std::string& line : lines) {
     const std::size_t nul = line.find('\0');
     if (nul != std::string::npos) line.resize(nul);
-    AddLine(utf8 ? Utf8ToCp1252(line) : line);
+    AddLine(utf8 ? Utf8ToCp1252(line) : line, ++number);
     if (nul != std::string::npos) break;  // reading stops at a NUL byte
   }
   return true;

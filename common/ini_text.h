@@ -10,6 +10,9 @@
 // - a line starting with ";" is a comment; a line without "=" is no key;
 // - "[name]" runs to the last "]"; lines before the first section belong to no section;
 // - reading stops at a NUL byte; a UTF-8 byte-order mark makes the file UTF-8, read as Windows-1252.
+//
+// Sections and keys remember the line they were read from (1 for the first line; CR LF, LF and CR
+// each end one line), so that a checker can point at the line of a problem.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -20,9 +23,11 @@ class IniText {
   struct Key {
     std::string name;   // as written, blanks trimmed
     std::string value;  // blanks trimmed, quotes removed
+    int line = 0;       // line of the file, from 1
   };
   struct Section {
     std::string name;       // as written
+    int line = 0;           // line of the "[name]" header, from 1
     std::vector<Key> keys;  // in file order, duplicates included
     const Key* Find(const std::string& key) const;  // the first of that name, or nullptr
 
@@ -44,7 +49,7 @@ class IniText {
   const std::vector<Section>& Sections() const { return sections_; }
 
  private:
-  void AddLine(const std::string& line);
+  void AddLine(const std::string& line, int number);
 
   std::vector<Section> sections_;
   std::unordered_map<std::string, std::size_t> index_;

@@ -1,5 +1,6 @@
 #include "wizard/install_data.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/ini_text.h"
@@ -21,6 +22,18 @@ int DirKeyNumber(const std::string& name) {
   if (name.size() < 4 || UpperText(name.substr(0, 3)) != "DIR") return 0;
   std::int64_t n = 0;
   for (std::size_t i = 3; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + (name[i] - '0');
+    if (n > 1000000) return 0;
+  }
+  return static_cast<int>(n);
+}
+
+// "File12" -> 12; 0 when the name is not "File" followed by decimal digits only.
+int FileKeyNumber(const std::string& name) {
+  if (name.size() < 5 || UpperText(name.substr(0, 4)) != "FILE") return 0;
+  std::int64_t n = 0;
+  for (std::size_t i = 4; i < name.size(); ++i) {
     if (name[i] < '0' || name[i] > '9') return 0;
     n = n * 10 + (name[i] - '0');
     if (n > 1000000) return 0;
@@ -77,6 +90,7 @@ FileEntry ParseFileEntry(int number, const std::string& text) {
   f.mode = f.modeValid ? IntegerOrZero(f.modeText) : 0;
   f.question = FieldAt(text, 4, ",");
   f.productFilter = FieldAt(text, 6, ",");
+  f.fieldCount = CountChar(text, ",") + 1;
   return f;
 }
 
@@ -94,9 +108,11 @@ bool InstallData::Load(const std::string& path) {
   return read;
 }
 
-InstallData InstallData::FromLines(const std::vector<std::string>& lines) {
+InstallData InstallData::FromLines(const std::vector<std::string>& lines) { return FromIni(IniText::FromLines(lines)); }
+
+InstallData InstallData::FromIni(const IniText& ini) {
   InstallData data;
-  data.Build(IniText::FromLines(lines));
+  data.Build(ini);
   return data;
 }
 
@@ -111,19 +127,23 @@ void InstallData::Build(const IniText& ini) {
   totalFile = IniCount(value("TotalFile", ""), 0);
   totalDimMb = IniCount(value("TotalDimMb", ""), 0);
   dirCount = IniCount(value("Dir#", ""), 0);
+  std::map<int, int> directoryLines;
   if (general) {
     for (const IniText::Key& key : general->keys) {
       const int n = DirKeyNumber(key.name);
-      if (n > 0) directoryKeys.emplace(n, key.value);  // the first of duplicates wins
+      if (n > 0 && directoryKeys.emplace(n, key.value).second) directoryLines.emplace(n, key.line);  // the first of duplicates wins
     }
   }
-  for (int i = 1; i <= dirCount; ++i) {
+  // Numbers past the last key written hold nothing: a damaged Dir# of billions costs nothing.
+  const int lastDir = directoryKeys.empty() ? 0 : std::min(dirCount, directoryKeys.rbegin()->first);
+  for (int i = 1; i <= lastDir; ++i) {
     const auto it = directoryKeys.find(i);
     if (it == directoryKeys.end() || it->second.empty()) {
       missingDirectoryNumbers.push_back(i);
       continue;
     }
     directories.push_back(ParseDirectoryEntry(i, it->second));
+    directories.back().line = directoryLines[i];
   }
   // Each file section once, however many directory entries name it.
   for (const DirectoryEntry& dir : directories) {
@@ -134,15 +154,20 @@ void InstallData::Build(const IniText& ini) {
     const IniText::Section* section = ini.FindSection(dir.fileSection);
     if (!section) continue;
     files.found = true;
+    files.line = section->line;
     const IniText::Key* max = section->Find("Max#");
     files.maxCount = max ? IniCount(max->value, 0) : 0;
-    for (int n = 1; n <= files.maxCount; ++n) {
+    int lastFile = 0;
+    for (const IniText::Key& key : section->keys) lastFile = std::max(lastFile, FileKeyNumber(key.name));
+    lastFile = std::min(lastFile, files.maxCount);
+    for (int n = 1; n <= lastFile; ++n) {
       const IniText::Key* key = section->Find("File" + std::to_string(n));
       if (!key || key->value.empty()) {
         files.missingNumbers.push_back(n);
         continue;
       }
       files.entries.push_back(ParseFileEntry(n, key->value));
+      files.entries.back().line = key->line;
     }
   }
 }

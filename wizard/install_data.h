@@ -27,6 +27,7 @@ struct DirectoryEntry {
   std::string category;       // field 4: shown beside "Tipo di file:"
   std::string productFilter;  // field 5: product code letters; empty means every product
   int fieldCount = 0;         // 6 in sound data: question records locate the file fields by position
+  int line = 0;               // line of the key in the file (0 when not read from one)
 
   bool AppliesTo(const std::string& productCode) const;
 };
@@ -41,6 +42,8 @@ struct FileEntry {
   int mode = 0;               // its value when valid
   std::string question;       // field 4: question text, "|", default ("1" ticks it)
   std::string productFilter;  // field 6
+  int fieldCount = 0;         // 6 in sound data
+  int line = 0;               // line of the key in the file (0 when not read from one)
 
   bool AppliesTo(const std::string& productCode) const;
 };
@@ -48,9 +51,12 @@ struct FileEntry {
 struct FileSection {
   std::string name;                 // as the directory entry names it
   bool found = false;               // the section is in the file
+  int line = 0;                     // line of its header when found
   int maxCount = 0;                 // Max#
   std::vector<FileEntry> entries;   // File1..File<Max#> that are present and not empty, in number order
-  std::vector<int> missingNumbers;  // numbers of 1..Max# with no entry or an empty one
+  // Numbers of 1..Max# with no entry or an empty one, up to the highest "File<n>" key written: a
+  // damaged Max# of billions lists no billions of numbers.
+  std::vector<int> missingNumbers;
 };
 
 // Mode codes of a file entry.
@@ -71,6 +77,8 @@ class InstallData {
   // a GENERAL section (Built "0", Data "np", no directory entries).
   bool Load(const std::string& path);
   static InstallData FromLines(const std::vector<std::string>& lines);
+  // The data of a file already read (a checker that also looks at the keys themselves).
+  static InstallData FromIni(const class IniText& ini);
 
   // GENERAL values.
   std::string built = "0";
@@ -84,7 +92,7 @@ class InstallData {
   std::map<int, std::string> directoryKeys;
   // Dir1..Dir<Dir#> that are present and not empty, in number order, before any product filter.
   std::vector<DirectoryEntry> directories;
-  // Numbers of 1..Dir# with no entry or an empty one.
+  // Numbers of 1..Dir# with no entry or an empty one, up to the highest "Dir<n>" key written.
   std::vector<int> missingDirectoryNumbers;
 
   // The file section a directory entry names (an empty, not-found section when it is missing).

@@ -77,6 +77,49 @@ TEST(IniTextTest, LoadsCp1252AndUtf8FilesAndStopsAtNul) {
   sim::Reset();
 }
 
+TEST(IniTextTest, KeepsTheLineOfEverySectionAndKey) {
+  // CR LF, LF and a lone CR each end one line, however the text reaches the reader.
+  const std::string bytes = "; testa\r\n[A]\r\nk=1\n\n[B]\rx=2\r\n\r\n y = 3 \r\n";
+  sim::Reset();
+  sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+  sim::MapTempDrive('D', plat::DriveType::CdRom);
+  ASSERT_TRUE(sim::WriteFileBytes("D:\\righe.ini", bytes));
+  IniText loaded;
+  ASSERT_TRUE(loaded.Load("D:\\righe.ini"));
+  sim::Reset();
+  const IniText parsed = IniText::FromBytes(bytes);
+  for (const IniText* ini : {static_cast<const IniText*>(&loaded), &parsed}) {
+    ASSERT_NE(ini->FindSection("A"), nullptr);
+    EXPECT_EQ(ini->FindSection("A")->line, 2);
+    EXPECT_EQ(ini->FindSection("A")->Find("k")->line, 3);
+    EXPECT_EQ(ini->FindSection("B")->line, 5);
+    EXPECT_EQ(ini->FindSection("B")->Find("x")->line, 6);
+    EXPECT_EQ(ini->FindSection("B")->Find("y")->line, 8);
+  }
+  const IniText fromLines = IniText::FromLines({"[S]", "", "a=1"});
+  EXPECT_EQ(fromLines.FindSection("S")->Find("a")->line, 3);
+  // The entries of the installation data carry the lines of their keys.
+  const InstallData data = InstallData::FromLines({"[GENERAL]", "Dir#=2", "Dir2=F,,%1\\,Programma,,", "[F]", "Max#=1", "File1=a,a,0,,,"});
+  ASSERT_EQ(data.directories.size(), 1u);
+  EXPECT_EQ(data.directories[0].line, 3);
+  EXPECT_EQ(data.Files(data.directories[0]).line, 4);
+  EXPECT_EQ(data.Files(data.directories[0]).entries.at(0).line, 6);
+  EXPECT_EQ(data.Files(data.directories[0]).entries.at(0).fieldCount, 6);
+}
+
+TEST(InstallDataTest, DamagedCountsOfBillionsCostNothing) {
+  const InstallData data = InstallData::FromLines(
+      {"[GENERAL]", "Dir#=2000000000", "Dir1=F,,%1\\,Programma,,", "Dir3=F,,%2\\,Dati,,", "[F]", "Max#=2000000000", "File2=a,a,0,,,"});
+  EXPECT_EQ(data.dirCount, 2000000000);
+  ASSERT_EQ(data.directories.size(), 2u);
+  EXPECT_EQ(data.missingDirectoryNumbers, (std::vector<int>{2}));
+  const FileSection& files = data.Files(data.directories[0]);
+  EXPECT_EQ(files.maxCount, 2000000000);
+  EXPECT_EQ(files.missingNumbers, (std::vector<int>{1}));
+  ASSERT_EQ(files.entries.size(), 1u);
+  EXPECT_EQ(files.entries[0].number, 2);
+}
+
 TEST(InstallDataTest, CountsReadAsWholeNumbersOrTheDefault) {
   const struct {
     const char* text;
