@@ -12,9 +12,7 @@
 #include "platform/files.h"
 #include "platform/region.h"
 #include "platform/ui.h"
-#if __has_include("platform/app_services.h")
-#include "platform/app_services.h"  // the toolkit's picture loader, where the toolkit keeps it apart
-#endif
+#include "platform/app_services.h"
 #include "shell/catalogue.h"
 #include "shell/product_tables.h"
 #include "wizard/install_data.h"
