@@ -145,3 +145,11 @@ add_custom_target(medium ALL DEPENDS ${MEDIUM_DIR}/.assembled)
 add_executable(install_win32_bench ${CMAKE_SOURCE_DIR}/tests/bench/install_win32.cpp)
 velto_target_defaults(install_win32_bench)
 target_link_libraries(install_win32_bench PRIVATE velto_logic)
+
+# A test program that opens the installation window (and through an update the overwrite prompt)
+# on a filled installation state, for the end-to-end tests of the two windows: Setup.exe itself has
+# no test-only switch.
+add_executable(e2e_install_window WIN32 ${CMAKE_SOURCE_DIR}/tests/e2e/windows/install_window.cpp ${RC_SOURCES})
+velto_target_defaults(e2e_install_window)
+target_link_libraries(e2e_install_window PRIVATE velto_logic)
+set_target_properties(e2e_install_window PROPERTIES OUTPUT_NAME install_window RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e-tools)

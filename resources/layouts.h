@@ -10,6 +10,8 @@ extern const char kLayoutFinInstallazioneACAD[];
 extern const char kLayoutMACAD[];
 extern const char kLayoutFinAccettaLicenza[];
 extern const char kLayoutFinDestinationFolder[];
+extern const char kLayoutFinInstallazione[];
+extern const char kLayoutFinSovrascrivi[];
 
 // The licence agreement: its lines separated by "\n", without a line end after the last one.
 extern const char kLicenceAgreement[];

@@ -7,6 +7,7 @@
 
 #include "shell/installer_state.h"
 #include "shell/splash.h"
+#include "wizard/install_window.h"
 #include "wizard/wizard_hooks.h"
 
 const char* const kApplicationTitle = "Installazione prodotti";
@@ -36,6 +37,7 @@ int AppMain() {
 
   ui::InitApplication(kApplicationWindowClass);
   ConnectWizardPages();
+  ConnectInstallationWindow();
   InstallerState state;
   ConnectAcadMenus();
   int exitCode = 0;

@@ -121,6 +121,7 @@ class Form {
   friend class FormBackend;
   friend void Dispose(Form* form);
   friend void ProcessReleases();
+  friend class InputBlock;
 
   void ParseLayout(const std::string& text);
   Component& AddComponent(std::unique_ptr<Component> component);
@@ -186,6 +187,28 @@ class FormVar {
  private:
   T* form_ = nullptr;
   std::weak_ptr<int> alive_;
+};
+
+// While an InputBlock lives, every window of the program is disabled, as around a modal run: the
+// user's clicks and keys reach none of them, while painting, timers and the messages that the
+// system or other programs send are still handled (by ProcessMessages, or by the loop of a message
+// box or of a modal window). For long work on the GUI thread that lets the message loop run between
+// its steps without letting the user act meanwhile. A window created while it lives (a modal
+// prompt) takes input as usual. At its end the windows it disabled are enabled again; windows that
+// were disabled when it began stay as they are.
+class InputBlock {
+ public:
+  InputBlock();
+  ~InputBlock();
+  InputBlock(const InputBlock&) = delete;
+  InputBlock& operator=(const InputBlock&) = delete;
+
+ private:
+  struct Blocked {
+    Form* form;
+    std::weak_ptr<int> alive;
+  };
+  std::vector<Blocked> blocked_;
 };
 
 }  // namespace ui

@@ -1,0 +1,67 @@
+// Sends WM_NULL, as the system does to find out whether a window hangs, to the visible top-level
+// window with a given title, every 20 ms for a while, and writes what it saw:
+//   send_null.exe TITLE SECONDS OUTFILE
+// OUTFILE gets one line: "<answers> <slowest answer in ms> <timeouts> <answers while the window
+// was enabled>". Each message waits at most 1000 ms (SendMessageTimeout). Exit code 0 when at
+// least one message was answered.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct Search {
+  std::string title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK Visit(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  char title[256] = {};
+  GetWindowTextA(w, title, sizeof title);
+  if (IsWindowVisible(w) && s->title == title) {
+    s->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) return 2;
+  const DWORD limit = static_cast<DWORD>(std::atof(argv[2]) * 1000);
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  int answers = 0, timeouts = 0, enabled = 0;
+  double slowest = 0;
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < limit) {
+    Search s;
+    s.title = argv[1];
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
+    if (s.found) {
+      LARGE_INTEGER a, b;
+      DWORD_PTR result = 0;
+      QueryPerformanceCounter(&a);
+      const LRESULT ok = SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result);
+      QueryPerformanceCounter(&b);
+      if (ok) {
+        ++answers;
+        const double ms = 1000.0 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(frequency.QuadPart);
+        if (ms > slowest) slowest = ms;
+        if (IsWindowEnabled(s.found)) ++enabled;
+      } else if (IsWindow(s.found)) {
+        ++timeouts;
+      }
+    }
+    Sleep(20);
+  }
+  FILE* f = std::fopen(argv[3], "wb");
+  if (!f) return 2;
+  std::fprintf(f, "%d %.1f %d %d\n", answers, slowest, timeouts, enabled);
+  std::fclose(f);
+  return answers > 0 ? 0 : 1;
+}
