@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "platform/app_services.h"
 #include "platform/ui.h"
+#include "shell/app_main.h"
 #include "resources/layouts.h"
 
 namespace {
@@ -30,7 +32,7 @@ SIZE Measure(const ui::Label& label, const std::string& text) {
 }
 
 TEST(InfoLayoutWin32, FixedLabelsHoldTheirLinesWhole) {
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   ui::Form form(kLayoutFinInfo);
   // The edition as the sample medium gives it; the list with its heading and seven products.
   const std::string list =
