@@ -17,6 +17,7 @@
 #include "platform/bitmap.h"
 #include "platform/win32/system_calls.h"
 #include "platform/win32/ui_win32.h"
+#include "shell/app_main.h"
 #include "shell/installer_state.h"
 #include "wizard/install_window.h"
 
@@ -99,7 +100,7 @@ DWORD WINAPI SendNulls(LPVOID p) {
 class InstallWindowWin32 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::InitApplication();
+    ui::InitApplication(kApplicationWindowClass);
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     root = std::string(temp) + "velto_install_window_" + std::to_string(GetCurrentProcessId());

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/win32/system_calls.h"
 #include "shell/catalogue.h"
+#include "shell/app_main.h"
 #include "shell/installer_state.h"
 #include "shell/product_tables.h"
 #include "wizard/install_window.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   }
   if (g_slowMs > 0) plat::win32::Sys().CopyFileA = &SlowCopy;
 
-  ui::InitApplication();
+  ui::InitApplication(kApplicationWindowClass);
   if (!OpenInstallationWindow(state)) return 3;
   // Until the window has shown its outcome and closed after Fine.
   while (!FinInstallazione->Finished() || FinInstallazione->Visible()) {
