@@ -320,6 +320,7 @@ TEST_F(AcadInstallWindow, RunsOnceFadedInThenOpensTheInstructions) {
   ui::sim::RunUntil([&m] { return !m.FadingIn(); }, "the instructions' fade-in");
   const std::vector<std::string> lines = m.Memo1.Lines();
   ASSERT_EQ(lines.size(), 22u);
+  EXPECT_TRUE(m.Memo1.WordWrap()) << "a line wider than the memo goes on below, not out of sight";
   EXPECT_EQ(lines[0], "Passaggi da eseguire per caricare e scaricare i menù di Velto per ");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[4], "2- Nella riga di comando, digitare '_menuload' oppure '_carmenu' e");
