@@ -2,6 +2,10 @@
 # Windows side of the tests, run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
 set(VELTO_WIN32_LIBS comctl32 comdlg32 winspool gdi32 user32 shell32 ole32 oleaut32 uuid advapi32)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Setup.exe is read from a CD at start: its code is optimised for size (it waits on the user and the
+# disk, never on the processor), and each function and datum gets its own section, so that the
+# linker leaves out what the program never reaches.
+add_compile_options(-Os -ffunction-sections -fdata-sections)
 # Test executables run under Wine in the build tree's own prefix.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh --root ${CMAKE_BINARY_DIR}/wine)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
@@ -10,14 +14,10 @@ file(GLOB WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/win32/*.c
 list(FILTER WIN32_SOURCES EXCLUDE REGEX ".*/winmain\\.cpp$")
 add_library(platform_win32 STATIC ${WIN32_SOURCES})
 velto_target_defaults(platform_win32)
-# The installer's code is built for size: Setup.exe is read from a CD and has a size budget (see
-# e2e.executable); its work is waiting for the disk and the user, not computing.
-target_compile_options(platform_win32 PRIVATE -Os)
 target_link_libraries(platform_win32 PUBLIC ${VELTO_WIN32_LIBS})
 
 add_library(velto_logic STATIC ${VELTO_LOGIC_SOURCES})
 velto_target_defaults(velto_logic)
-target_compile_options(velto_logic PRIVATE -Os)
 target_link_libraries(velto_logic PUBLIC platform_win32)
 
 # The installer: one static GUI executable with its pictures, manifest, icon and version compiled in.
@@ -30,10 +30,8 @@ set_property(SOURCE ${RC_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${PICTURE_FILES
 add_executable(Setup WIN32 ${CMAKE_SOURCE_DIR}/platform/win32/winmain.cpp ${RC_SOURCES})
 velto_target_defaults(Setup)
 target_link_libraries(Setup PRIVATE velto_logic)
-set_target_properties(Setup PROPERTIES OUTPUT_NAME Setup SUFFIX .exe)
-target_compile_options(Setup PRIVATE -Os)
-# What the program never reaches (of the runtime libraries too) stays out of it.
 target_link_options(Setup PRIVATE -Wl,--gc-sections)
+set_target_properties(Setup PROPERTIES OUTPUT_NAME Setup SUFFIX .exe)
 # Setup.exe is read from a CD at start: it ships without its debug information, which stays beside
 # it in Setup.debug for the analysis of a crash (the executable names it, with a checksum, in its
 # .gnu_debuglink section; gdb and addr2line follow it). The test programs keep their symbols.

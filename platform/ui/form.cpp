@@ -190,19 +190,6 @@ int Form::ShowModal() {
   return 1;
 }
 
-InputBlock::InputBlock() {
-  for (Form* f : FormList())
-    if (f->Enabled()) {
-      f->SetEnabledByModal(false);
-      blocked_.push_back({f, f->AliveToken()});
-    }
-}
-
-InputBlock::~InputBlock() {
-  for (const Blocked& b : blocked_)
-    if (!b.alive.expired()) b.form->SetEnabledByModal(true);
-}
-
 void Form::EnableModalOwners() {
   for (const ModalOwner& o : modalDisabled_)
     if (!o.alive.expired()) o.form->SetEnabledByModal(true);
@@ -352,6 +339,19 @@ void RunApplication(Form& mainForm) {
   for (auto it = left.rbegin(); it != left.rend(); ++it) delete *it;
   PendingReleases().clear();
   g_mainForm = nullptr;
+}
+
+InputBlock::InputBlock() {
+  for (Form* f : FormList())
+    if (f->Enabled()) {
+      f->SetEnabledByModal(false);
+      blocked_.push_back({f, f->AliveToken()});
+    }
+}
+
+InputBlock::~InputBlock() {
+  for (const Blocked& b : blocked_)
+    if (!b.alive.expired()) b.form->SetEnabledByModal(true);
 }
 
 }  // namespace ui

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_services.h"
+#include "shell/app_main.h"
 #include "platform/bitmap.h"
 #include "platform/win32/system_calls.h"
 #include "platform/win32/ui_win32.h"
-#include "shell/app_main.h"
 #include "shell/installer_state.h"
 #include "wizard/install_window.h"
 

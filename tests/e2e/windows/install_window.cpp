@@ -16,10 +16,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/app_services.h"
+#include "shell/app_main.h"
 #include "platform/files.h"
 #include "platform/win32/system_calls.h"
 #include "shell/catalogue.h"
-#include "shell/app_main.h"
 #include "shell/installer_state.h"
 #include "shell/product_tables.h"
 #include "wizard/install_window.h"
