@@ -185,7 +185,7 @@ void TFinInstallazioneACAD::Warning(const std::string& caption, const std::strin
 
 void TFinInstallazioneACAD::AskQuestions(std::vector<std::string>& records) {
   if (AcadMenuHooks().AskQuestions)
-    AcadMenuHooks().AskQuestions(records, kAcadQuestionField);
+    AcadMenuHooks().AskQuestions(state_, records, kAcadQuestionField);
   else
     AnswerWithDefaults(records, kAcadQuestionField);
 }

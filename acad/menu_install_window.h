@@ -17,7 +17,7 @@ struct TAcadMenuHooks {
   // The overwrite prompt, modal, for the menu installation's question records: lists field
   // `questionField` of each record ("text|1"), lets the user tick the files to overwrite and appends
   // "§1" or "§0" to every record. Unset, every record gets the default its question carries.
-  std::function<void(std::vector<std::string>& records, int questionField)> AskQuestions;
+  std::function<void(InstallerState& state, std::vector<std::string>& records, int questionField)> AskQuestions;
 };
 TAcadMenuHooks& AcadMenuHooks();
 

@@ -1,11 +1,13 @@
 #include "acad/menu_sets.h"
 
 #include "acad/acad_releases.h"
+#include "acad/menu_install_window.h"
 #include "acad/paths_page.h"
 #include "common/system_helpers.h"
 #include "platform/files.h"
 #include "shell/installer_state.h"
 #include "shell/main_window.h"
+#include "wizard/overwrite_prompt.h"
 #include "wizard/wizard_hooks.h"
 
 const char* const kAcadNeverStarted =
@@ -151,4 +153,8 @@ void ConnectAcadMenus() {
   MainWindowHooks().ListMenuSets = [](TFinVUVAMain& window, InstallerState& state) { ListMenuSets(window, state); };
   // In a menu-set run the licence page goes on to the paths page.
   WizardHooks().OpenAcadPathsPage = [](InstallerState& state) { return OpenAcadPathsPage(state); };
+  // Files the menu list marks for a question are asked about in the overwrite prompt.
+  AcadMenuHooks().AskQuestions = [](InstallerState& state, std::vector<std::string>& records, int questionField) {
+    AskOverwriteQuestions(state, records, questionField);
+  };
 }

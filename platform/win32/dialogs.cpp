@@ -80,6 +80,13 @@ int ShowMessageBox(const std::string& text, const std::string& caption, int butt
   for (HWND window : others.disabled) {
     if (IsWindow(window)) EnableWindow(window, TRUE);
   }
+  // The window the box was shown over is the active one again, and in front: under Wine another
+  // of the installer's windows may have come before it meanwhile (a window uncovered by one that
+  // went away is raised to match the screen), and would then cover it.
+  if (owner != g_applicationWindow && IsWindow(owner) && IsWindowVisible(owner) && IsWindowEnabled(owner)) {
+    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetActiveWindow(owner);
+  }
   return answer;
 }
 

@@ -294,10 +294,27 @@ void CreateForm(Form& form) {
   if (p->hwnd) SetWindowLongPtrA(p->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(p));
 }
 
+// A window that goes while it is the active one hands the activation back to the window it was
+// shown over (the installation window under the overwrite prompt or the instructions), which also
+// comes to the front. Left to itself the system picks the next window in its order, and under Wine
+// that can be the main window: a window uncovered by one that went away is raised in that order to
+// match the screen, even above the window the user was working in, which it then covers.
+static void ReturnActivation(FormPeer& p) {
+  HWND to = p.shownOver;
+  p.shownOver = nullptr;
+  if (!p.hwnd || GetActiveWindow() != p.hwnd) return;
+  if (!to || to == p.hwnd || !IsWindow(to) || !IsWindowVisible(to) || !IsWindowEnabled(to)) return;
+  if (GetWindowThreadProcessId(to, nullptr) != GetCurrentThreadId()) return;
+  SetWindowPos(to, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(to);
+  SetActiveWindow(to);
+}
+
 void DestroyForm(Form& form) {
   FormPeer* p = PeerOf(form);
   if (!p) return;
   if (p->hwnd) {
+    ReturnActivation(*p);
     SetWindowLongPtrA(p->hwnd, GWLP_USERDATA, 0);
     if (GetCapture() == p->hwnd) ReleaseCapture();
     DestroyWindow(p->hwnd);
@@ -320,10 +337,12 @@ void FormChanged(Form& form, FormChange what) {
       break;
     case FormChange::Visible:
       if (form.Visible()) {
+        p->shownOver = GetActiveWindow();
         ShowWindow(p->hwnd, SW_SHOWNORMAL);
         SetForegroundWindow(p->hwnd);
         UpdateWindow(p->hwnd);
       } else {
+        ReturnActivation(*p);
         ShowWindow(p->hwnd, SW_HIDE);
       }
       break;
@@ -353,11 +372,9 @@ void UpdateNow(Form& form) {
     if (p->hwnd) RedrawWindow(p->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void RunModalLoop(Form&, const std::function<bool()>& done) {
-  HWND before = GetActiveWindow();
-  win32::PumpUntil(done);
-  if (before && IsWindow(before) && IsWindowVisible(before) && IsWindowEnabled(before)) SetActiveWindow(before);
-}
+// The window the modal one was shown over gets the activation back when the modal one hides
+// (FormChanged), after the model has enabled it again.
+void RunModalLoop(Form&, const std::function<bool()>& done) { win32::PumpUntil(done); }
 
 void RunMainLoop(const std::function<bool()>& done) { win32::PumpUntil(done); }
 

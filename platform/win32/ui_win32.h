@@ -54,6 +54,7 @@ struct FormPeer {
   int width = 0, height = 0;
   bool composed = false;
   bool trackingLeave = false;
+  HWND shownOver = nullptr;  // the window that was active when this one was shown
   std::map<UINT_PTR, NativeTimer*> timers;
   UINT_PTR nextTimerId = 1;
 };

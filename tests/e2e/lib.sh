@@ -7,6 +7,8 @@
 #   e2e_click WID X Y                          left click at client coordinates of a window
 #   e2e_key KEY...                             keys to the focused window
 #   e2e_shot NAME                              PNG of the whole screen into BUILD_DIR/screenshots/
+#   e2e_window_shot WID NAME                   PNG of one window, cut out of the screen
+#   e2e_edit_texts TITLE                       the edit boxes of a window, "|"-separated, in UTF-8
 #   e2e_wait_exit RCFILE [SECONDS]             waits for a program started so, prints its exit code
 #   fail MSG / check TEXT COND...              assertions; the test's exit code reports them
 set -uo pipefail
@@ -101,6 +103,23 @@ e2e_key() { xdotool key --delay 50 "$@"; }
 
 # import, not xwd: xwd shows a layered window that overlaps another one as black.
 e2e_shot() { import -window root "$SHOTS/$1.png"; echo "$SHOTS/$1.png"; }
+
+e2e_window_shot() { # WID NAME -> the PNG of the window as it shows on the screen
+  local x y w h
+  read -r x y w h < <(e2e_geometry "$1")
+  convert "$(e2e_shot "$2-screen")" -crop "${w}x${h}+${x}+${y}" +repage "$SHOTS/$2.png"
+  rm -f "$SHOTS/$2-screen.png"
+  echo "$SHOTS/$2.png"
+}
+
+# The single-line edit boxes of the visible window with the given title, in their order, each
+# followed by "|" (" (hidden)|" for one that is not shown); fails when no such window is there.
+e2e_edit_texts() { # TITLE
+  local out="$E2E_WORK/fields.txt"
+  rm -f "$out"
+  wine "$BUILD/e2e-tools/window_texts.exe" "$1" "Z:${out//\//\\}" >/dev/null 2>&1 || return 1
+  iconv -f CP1252 -t UTF-8 "$out" | tr '\n' '|'
+}
 
 e2e_pixel() { # PNG X Y -> "r,g,b"
   convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "acad/acad_releases.h"
+#include "acad/menu_install_window.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
@@ -256,6 +257,7 @@ class MenuSets : public ::testing::Test {
     FinVUVAMain.Clear();
     ui::sim::Reset();
     MainWindowHooks() = TMainWindowHooks();
+    AcadMenuHooks() = TAcadMenuHooks();
     ::sim::Reset();
   }
 

@@ -11,10 +11,14 @@
 
 #include "acad/acad_releases.h"
 #include "acad/menu_install_window.h"
+#include "acad/menu_sets.h"
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
+#include "shell/main_window.h"
 #include "wizard/install_data.h"
+#include "wizard/overwrite_prompt.h"
+#include "wizard/wizard_hooks.h"
 
 namespace {
 
@@ -316,6 +320,7 @@ TEST_F(AcadInstallWindow, RunsOnceFadedInThenOpensTheInstructions) {
   ui::sim::RunUntil([&m] { return !m.FadingIn(); }, "the instructions' fade-in");
   const std::vector<std::string> lines = m.Memo1.Lines();
   ASSERT_EQ(lines.size(), 22u);
+  EXPECT_TRUE(m.Memo1.WordWrap()) << "a line wider than the memo goes on below, not out of sight";
   EXPECT_EQ(lines[0], "Passaggi da eseguire per caricare e scaricare i menù di Velto per ");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[4], "2- Nella riga di comando, digitare '_menuload' oppure '_carmenu' e");
@@ -350,7 +355,7 @@ TEST_F(AcadInstallWindow, TheOverwritePromptHookGetsTheRecordsAndItsAnswersCount
   Write("C:\\Velto\\Blocchi\\albero.dxf", "utente\r\n");
   int field = 0;
   std::vector<std::string> shown;
-  AcadMenuHooks().AskQuestions = [&](std::vector<std::string>& records, int questionField) {
+  AcadMenuHooks().AskQuestions = [&](InstallerState&, std::vector<std::string>& records, int questionField) {
     field = questionField;
     shown = records;
     EXPECT_EQ(ui::ScreenCursor(), ui::CursorShape::Default) << "no hourglass over the prompt";
@@ -366,6 +371,41 @@ TEST_F(AcadInstallWindow, TheOverwritePromptHookGetsTheRecordsAndItsAnswersCount
   EXPECT_EQ(Read("C:\\AutoCAD 2010\\Support\\acaddoc.lsp.OLD"), "utente\r\n");
   EXPECT_EQ(Read("C:\\Velto\\Blocchi\\albero.dxf"), "utente\r\n");
   EXPECT_EQ(w.Result().questions[0].substr(w.Result().questions[0].size() - 2), "§1");
+}
+
+// As the program connects it: the menu installation asks in the overwrite prompt, modal over the
+// installation window, with one row per question and its default; the user's ticks decide.
+TEST_F(AcadInstallWindow, ConnectedTheMenuInstallationAsksInTheOverwritePrompt) {
+  const TMainWindowHooks mainHooks = MainWindowHooks();
+  const TWizardHooks wizardHooks = WizardHooks();
+  ConnectAcadMenus();
+  ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_sm_y.bmp", ui::Bitmap(500, 400, ui::Rgb{250, 244, 230}));
+  Write("C:\\AutoCAD 2010\\Support\\acaddoc.lsp", "utente\r\n");
+  Write("C:\\Velto\\Blocchi\\albero.dxf", "utente\r\n");
+  std::vector<std::pair<std::string, bool>> rows;
+  bool installationBlocked = false;
+  ui::sim::WaitUntil([] { return FinSovrascrivi && FinSovrascrivi->Visible() && !FinSovrascrivi->FadingIn(); },
+                     "the overwrite prompt");
+  ui::sim::Then([&] {
+    TFinSovrascrivi& p = *FinSovrascrivi;
+    for (const ui::ListView::Item& item : p.Lv_Domande.Items()) rows.push_back({item.caption, item.checked});
+    installationBlocked = FinInstallazioneACAD && !FinInstallazioneACAD->Enabled();
+    ui::sim::Click(p, "Label1");  // Seleziona tutto
+    ui::sim::Click(p, "Img_Avanti");
+  });
+  TFinInstallazioneACAD& w = Install();
+  const std::vector<std::pair<std::string, bool>> expected = {{"Sostituire acaddoc.lsp?", false},
+                                                              {"Sostituire albero.dxf?", true}};
+  EXPECT_EQ(rows, expected);
+  EXPECT_TRUE(installationBlocked) << "the prompt is modal over the installation window";
+  EXPECT_FALSE(FinSovrascrivi) << "the prompt is freed once answered";
+  EXPECT_EQ(w.Result().outcome, InstallOutcome::Completed);
+  EXPECT_EQ(Read("C:\\AutoCAD 2010\\Support\\acaddoc.lsp"), "nuovo\r\n");
+  EXPECT_EQ(Read("C:\\AutoCAD 2010\\Support\\acaddoc.lsp.OLD"), "utente\r\n");
+  EXPECT_EQ(Read("C:\\Velto\\Blocchi\\albero.dxf"), "nuovo\r\n");
+  EXPECT_EQ(Read("C:\\Velto\\Blocchi\\albero.dxf.OLD"), "utente\r\n");
+  MainWindowHooks() = mainHooks;
+  WizardHooks() = wizardHooks;
 }
 
 TEST_F(AcadInstallWindow, AfterTheSupportFolderWarningTheUserCanLeaveOrGoBack) {

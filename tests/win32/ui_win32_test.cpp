@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/app_services.h"
+#include "platform/dialogs.h"
 #include "shell/app_main.h"
 #include "tests/win32/subtraction_region.h"
 
@@ -227,6 +228,76 @@ TEST_F(UiWin32, ModalRunEndsWhenTheWindowCloses) {
   EXPECT_TRUE(ownerDisabled);
   EXPECT_TRUE(IsWindowEnabled(ui::win32::FormWindow(owner)));
   EXPECT_FALSE(IsWindowVisible(ui::win32::FormWindow(dialog)));
+}
+
+// Closing a window hands the activation back to the window it was shown over, in front of the
+// others, even when meanwhile another of our windows came before it: the overwrite prompt over the
+// installation window, with the main window behind both.
+TEST_F(UiWin32, AClosedWindowHandsTheActivationBackToTheOneItWasShownOver) {
+  auto above = [](HWND upper, HWND lower) {
+    for (HWND w = GetWindow(upper, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+      if (w == lower) return true;
+    return false;
+  };
+  ui::Form main(kLayout);
+  main.Show();
+  ui::Form work(kLayout);
+  work.Show();
+  const HWND mainWindow = ui::win32::FormWindow(main), workWindow = ui::win32::FormWindow(work);
+  ASSERT_EQ(GetActiveWindow(), workWindow);
+
+  // Modal, with the main window moved in front while the prompt is up.
+  ui::Form prompt(kLayout);
+  auto& tick = prompt.Get<ui::Timer>("Tick");
+  int ticks = 0;
+  tick.OnTimer = [&](ui::Timer&) {
+    if (++ticks == 1) SetWindowPos(mainWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (ticks == 3) prompt.Close();
+  };
+  tick.SetEnabled(true);
+  prompt.ShowModal();
+  EXPECT_EQ(GetActiveWindow(), workWindow);
+  EXPECT_TRUE(above(workWindow, mainWindow)) << "the window the prompt was shown over is in front again";
+
+  // Not modal: a window shown over it and hidden again.
+  ui::Form instructions(kLayout);
+  instructions.Show();
+  SetWindowPos(mainWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  instructions.Hide();
+  EXPECT_EQ(GetActiveWindow(), workWindow);
+  EXPECT_TRUE(above(workWindow, mainWindow));
+
+  // The window it was shown over is gone: the system's choice stands.
+  instructions.Show();
+  work.Hide();
+  instructions.Hide();
+  EXPECT_NE(GetActiveWindow(), workWindow);
+}
+
+// A message box over a window gives it back the activation and the front when it is answered.
+HWND g_boxMain = nullptr;
+void CALLBACK AnswerTheBox(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = FindWindowA("#32770", "Prova messaggio");
+  if (!box) return;
+  KillTimer(nullptr, id);
+  SetWindowPos(g_boxMain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(UiWin32, AMessageBoxGivesItsWindowBackTheFront) {
+  ui::Form main(kLayout);
+  main.Show();
+  ui::Form work(kLayout);
+  work.Show();
+  g_boxMain = ui::win32::FormWindow(main);
+  const HWND workWindow = ui::win32::FormWindow(work);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerTheBox);
+  EXPECT_EQ(plat::ShowMessageBox("Testo", "Prova messaggio", plat::kButtonsOk, plat::MsgIcon::Warning, 1), IDOK);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(GetActiveWindow(), workWindow);
+  bool above = false;
+  for (HWND w = GetWindow(workWindow, GW_HWNDNEXT); w && !above; w = GetWindow(w, GW_HWNDNEXT)) above = w == g_boxMain;
+  EXPECT_TRUE(above) << "the window the box was shown over is in front of the main window";
 }
 
 TEST_F(UiWin32, TopLevelWindowsAndTheApplicationTitle) {
