@@ -26,7 +26,7 @@ any_dialog() { # prints "caption|text" of a visible message box, in UTF-8
 }
 italian() { # a message that is not empty and reads as the program's own Italian
   local t=${1#*|}
-  [ -n "${t//|/}" ] && ! grep -qiE '\b(error|failed|cannot|unable|exception|not found|access denied|the )\b' <<<"$t"
+  [ -n "${t//|/}" ] && ! grep -qiE '\b(error|failed|cannot|unable|exception|not found|access denied|the )\b|std::|bad_alloc' <<<"$t"
 }
 MESSAGES=()
 # Answers every message box shown within SECONDS (Return: its default button), recording the texts,
