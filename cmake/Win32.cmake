@@ -93,6 +93,10 @@ foreach(script ${E2E_SCRIPTS})
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK wine_display TIMEOUT 300)
 endforeach()
+# Thirty program runs, one for each damaged medium.
+if(TARGET e2e_hold_file)
+  set_tests_properties(e2e.damaged_media PROPERTIES TIMEOUT 900)
+endif()
 
 # Stand-in programs placed on the sample medium where the real third-party installers would be.
 file(GLOB STANDIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/standins/*.cpp)

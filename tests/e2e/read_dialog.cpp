@@ -1,6 +1,7 @@
 // Writes the message text of the visible dialog box with a given caption to a file, as the
 // end-to-end tests' way to read what a message box says:  read_dialog.exe CAPTION OUTFILE
 // Exit code 0 when a box was found, 1 otherwise. The text is written in the ANSI code page.
+// CAPTION "*" takes any visible dialog box and writes its caption as the first line.
 #include <windows.h>
 
 #include <cstdio>
@@ -18,7 +19,7 @@ BOOL CALLBACK Visit(HWND w, LPARAM p) {
   char cls[64] = {}, title[256] = {};
   GetClassNameA(w, cls, sizeof cls);
   GetWindowTextA(w, title, sizeof title);
-  if (IsWindowVisible(w) && lstrcmpA(cls, "#32770") == 0 && s->caption == title) {
+  if (IsWindowVisible(w) && lstrcmpA(cls, "#32770") == 0 && (s->caption == "*" || s->caption == title)) {
     s->found = w;
     return FALSE;
   }
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
   if (!s.found) return 1;
   std::string text;
+  if (s.caption == "*") {
+    char title[256] = {};
+    GetWindowTextA(s.found, title, sizeof title);
+    text = std::string(title) + "\n";
+  }
   EnumChildWindows(s.found, CollectStatic, reinterpret_cast<LPARAM>(&text));
   FILE* f = std::fopen(argv[2], "wb");
   if (!f) return 2;

@@ -326,6 +326,27 @@ TEST_F(InstallEngineTest, FiltersGapsAndPlaceholders) {
   EXPECT_EQ(ui.progress.back().category, "Esempi");
 }
 
+// Counts of billions in damaged installation data: only the entries written are installed, at once.
+TEST_F(InstallEngineTest, CountsOfBillionsInstallWhatIsWritten) {
+  for (int mode : {1, 2, 3}) {
+    SCOPED_TRACE("installation mode " + std::to_string(mode));
+    Fresh();
+    request.installMode = mode;
+    Data({"[GENERAL]", "Dir#=2000000000", "Dir1=Base,,%1\\,Programma,,0", "Dir2=Dati,,%2\\,Dati,,0",
+          "[Base]", "Max#=2000000000", "File1=a.exe,a.exe,0,,,", "File2=b.ini,b.ini,2,Sostituire?|1,,",
+          "[Dati]", "Max#=2000000000", "File1=e.dat,e.dat,1,,,"});
+    for (const char* f : {"a.exe", "b.ini", "e.dat"}) Put(std::string("D:\\STRADE\\") + f, f);
+    Put(std::string(kProgram) + "\\b.ini", "vecchio");
+
+    const InstallResult result = Run();
+
+    EXPECT_EQ(result.outcome, InstallOutcome::Completed);
+    EXPECT_EQ(Content(std::string(kProgram) + "\\a.exe"), "a.exe");
+    EXPECT_EQ(Content(std::string(kData) + "\\e.dat"), "e.dat");
+    EXPECT_EQ(result.total, 3u);
+  }
+}
+
 TEST_F(InstallEngineTest, ProgressPercentages) {
   const struct {
     std::uint64_t done, total;
