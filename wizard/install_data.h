@@ -13,6 +13,7 @@
 //   [<file section>]  Max# and the file entries File1..File<Max#>
 //   file entry: source name, target name, mode code, question ("text|default"), not used, product filter
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -50,8 +51,12 @@ struct FileSection {
   bool found = false;               // the section is in the file
   int maxCount = 0;                 // Max#
   std::vector<FileEntry> entries;   // File1..File<Max#> that are present and not empty, in number order
-  std::vector<int> missingNumbers;  // numbers of 1..Max# with no entry or an empty one
+  std::vector<int> missingNumbers;  // numbers of 1..Max# with no entry or an empty one (the first 100)
+  int missingCount = 0;             // how many numbers of 1..Max# have none
 };
+
+// Missing numbers listed at most; a damaged count of millions is told by the count alone.
+constexpr std::size_t kMaxListedMissing = 100;
 
 // Mode codes of a file entry.
 enum : int {
@@ -84,8 +89,9 @@ class InstallData {
   std::map<int, std::string> directoryKeys;
   // Dir1..Dir<Dir#> that are present and not empty, in number order, before any product filter.
   std::vector<DirectoryEntry> directories;
-  // Numbers of 1..Dir# with no entry or an empty one.
+  // Numbers of 1..Dir# with no entry or an empty one (the first kMaxListedMissing), and how many.
   std::vector<int> missingDirectoryNumbers;
+  int missingDirectoryCount = 0;
 
   // The file section a directory entry names (an empty, not-found section when it is missing).
   const FileSection& Files(const DirectoryEntry& entry) const;
