@@ -285,13 +285,32 @@ void InstallEngine::Impl::PrepareReinstallation(Stop& stop, bool& stopped) {
     result.previousDataFolder = temporary;
   }
   if (plat::DirectoryExists(program)) {
-    if (DeleteToRecycleBin(program)) {
-      programRecycled = true;
-    } else {
+    if (!DeleteToRecycleBin(program)) {
+      // Copying over the earlier program would replace its files for good: the run stops, and
+      // the data goes back where it was.
       plat::Failure why = plat::LastFailure();
       if (!why) why.error = plat::Error::Other;
       failures.Add(FileAction::DeleteFolder, program, why);
+      stop.reason = "impossibile spostare nel Cestino la cartella " + program;
+      stop.message = "Impossibile spostare nel Cestino la cartella del programma " + program + " (" +
+                     FailureReasonText(why) + ").\nL'installazione è stata interrotta prima di copiare qualsiasi file.";
+      if (!movedDataFolder.empty()) {
+        if (plat::MoveOrRename(movedDataFolder, data)) {
+          movedDataFolder.clear();
+          result.previousDataFolder.clear();
+          stop.message += " I dati di lavoro sono ancora nella cartella " + data + ".";
+        } else {
+          plat::Failure back = plat::LastFailure();
+          if (!back) back.error = plat::Error::Other;
+          failures.Add(FileAction::MoveFolder, movedDataFolder, back, data);
+          stop.message += " I dati di lavoro sono stati spostati nella cartella " + movedDataFolder + ".";
+        }
+      }
+      stop.message += "\nChiudere i programmi che usano quei file e ripetere l'installazione.";
+      stopped = true;
+      return;
     }
+    programRecycled = true;
   }
   // The program folder is made again at once, as for a new installation: the settings go there
   // even when the data lists no file for it.
