@@ -8,7 +8,9 @@
 # settings-value decoder). Without TARGET: all of them.
 #
 # A finding is a crash or broken check, a hang (over 1 s for one input), a leak, or more than 64 MB
-# of memory. Each target starts from its seeds in tests/fuzz/seeds/<target> and keeps the corpus it
+# of memory: one allocation of 64 MB (-malloc_limit_mb=64), or a process grown past 64 MB above
+# the 35-60 MB that libFuzzer and the address checker hold by themselves (-rss_limit_mb=128: with
+# 64 the checker's own memory alone trips it). Each target starts from its seeds in tests/fuzz/seeds/<target> and keeps the corpus it
 # grows in $VELTO_FUZZ_DIR/corpus/<target> (default build/fuzz) between runs; findings go to
 # $VELTO_FUZZ_DIR/findings/<target>/. Prints one line per target (executions, corpus, findings) and
 # exits with 1 when anything was found.
@@ -97,7 +99,7 @@ run_target() {
   local t=$1
   mkdir -p "$out/corpus/$t" "$out/findings/$t"
   "$out/bin/${t}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -max_len="${max_len[$t]}" \
-    -timeout=1 -rss_limit_mb=64 -malloc_limit_mb=64 -artifact_prefix="$out/findings/$t/" \
+    -timeout=1 -rss_limit_mb=128 -malloc_limit_mb=64 -artifact_prefix="$out/findings/$t/" \
     "$out/corpus/$t" "$repo/tests/fuzz/seeds/$t" >"$out/logs/$t.log" 2>&1 || true
 }
 

@@ -30,7 +30,7 @@ int DirKeyNumber(const std::string& name) {
 
 // "File7" -> 7: the numbers a lookup of "File" + n finds (any case, no leading zero); 0 otherwise.
 int FileKeyNumber(const std::string& name) {
-  if (name.size() < 5 || name.size() > 13 || UpperText(name.substr(0, 4)) != "FILE" || name[4] == '0') return 0;
+  if (name.size() < 5 || name.size() > 14 || UpperText(name.substr(0, 4)) != "FILE" || name[4] == '0') return 0;
   std::int64_t n = 0;
   for (std::size_t i = 4; i < name.size(); ++i) {
     if (name[i] < '0' || name[i] > '9') return 0;

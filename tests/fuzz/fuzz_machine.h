@@ -1,8 +1,15 @@
-// What the fuzz targets share: a simulated machine with the medium as drive D:, set up once per
-// process, and a check that stops the run as a finding when a property of the readers breaks.
+// What the fuzz targets share: a simulated machine with the medium as drive D:, and a check that
+// stops the run as a finding when a property of the readers breaks.
+//
+// Each target is a header (<name>_target.h) with SetUp() and One(data, size): the fuzzer
+// (<name>_fuzz.cpp) calls SetUp once and One for every input; the unit test of the seeds calls
+// them for every file of tests/fuzz/seeds/<name>, so the inputs of earlier findings are run again
+// through the same code with every test run.
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -10,24 +17,29 @@
 
 namespace fuzz {
 
-// A property that must hold for every input: a broken one is a finding (the input is saved).
-#define FUZZ_CHECK(condition)                                                             \
-  do {                                                                                    \
-    if (!(condition)) {                                                                   \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                                       \
-    }                                                                                     \
+// What a broken check does: under the fuzzer, print and abort (the input is saved as a finding);
+// a unit test records a failure instead.
+inline std::function<void(const std::string&)>& CheckFailed() {
+  static std::function<void(const std::string&)> handler = [](const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+  };
+  return handler;
+}
+
+// A property that must hold for every input.
+#define FUZZ_CHECK(condition)                                                                         \
+  do {                                                                                                \
+    if (!(condition))                                                                                 \
+      ::fuzz::CheckFailed()(std::string(__FILE__) + ":" + std::to_string(__LINE__) + ": check failed: " \
+                            #condition);                                                              \
   } while (0)
 
-// An empty CD-ROM as D: (a folder of the simulation, removed at exit) and nothing else.
+// An empty CD-ROM as D: (a folder of the simulation) and nothing else.
 inline void SetUpMachine() {
   sim::Reset();
-  sim::SetFailureHandler([](const std::string& m) {
-    std::fprintf(stderr, "simulated machine: %s\n", m.c_str());
-    std::abort();
-  });
+  sim::SetFailureHandler([](const std::string& m) { CheckFailed()("simulated machine: " + m); });
   sim::MapTempDrive('D', plat::DriveType::CdRom);
-  std::atexit([] { sim::Reset(); });
 }
 
 inline void PutFile(const std::string& winPath, const std::uint8_t* data, std::size_t size) {

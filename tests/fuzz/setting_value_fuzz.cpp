@@ -1,29 +1,15 @@
-// Fuzz target for the settings-value encoding: any stored value decodes without crashing; any
-// text encodes and, when it is plain ASCII (what the installer stores), decodes back to itself
-// under every key; the key of a decoded value is the digit it carries.
-#include <cstddef>
-#include <cstdint>
-#include <string>
+// libFuzzer entry of the setting_value target (setting_value_target.h).
+#include <cstdlib>
 
-#include "common/setting_value.h"
-#include "tests/fuzz/fuzz_machine.h"
+#include "tests/fuzz/setting_value_target.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::setting_value::SetUp();
+  std::atexit([] { sim::Reset(); });  // the simulation's folders go with the process
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::string decoded = DecodeSettingValue(input);
-  if (input.rfind("\xA3_\xA7_", 0) != 0) FUZZ_CHECK(decoded.empty());
-
-  bool ascii = true;
-  for (unsigned char c : input) ascii = ascii && c < 0x80;
-  for (int key = 0; key <= 9; ++key) {
-    const std::string encoded = EncodeSettingValue(input, key);
-    FUZZ_CHECK(encoded.size() == input.size() + 8);
-    const int used = key < 1 ? 1 : key > 8 ? 8 : key;
-    FUZZ_CHECK(encoded[4] == static_cast<char>('0' + used));
-    if (ascii) FUZZ_CHECK(DecodeSettingValue(encoded) == input);
-  }
-  if (ascii) FUZZ_CHECK(DecodeSettingValue(EncodeSettingValue(input)) == input);
-  // A value encoded from what was decoded decodes to the same text again.
-  FUZZ_CHECK(DecodeSettingValue(EncodeSettingValue(decoded, 3)).size() == decoded.size());
+  fuzz::setting_value::One(data, size);
   return 0;
 }
