@@ -190,7 +190,8 @@ std::string MakeQuestionRecord(const DirectoryEntry& directory, const FileEntry&
 void AnswerQuestionRecord(std::string& record, bool replace) { record += std::string(kAnswerMark) + (replace ? "1" : "0"); }
 
 std::string QuestionRecordAnswer(const std::string& record) {
-  const std::size_t mark = record.find(kAnswerMark);
+  // The answer is appended last: a sign the data itself holds (which it should not) comes before it.
+  const std::size_t mark = record.rfind(kAnswerMark);
   return mark == std::string::npos ? std::string() : record.substr(mark + 1);
 }
 

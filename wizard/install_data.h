@@ -125,7 +125,8 @@ constexpr int kQuestionField = 10;  // position of the question in a product que
 
 std::string MakeQuestionRecord(const DirectoryEntry& directory, const FileEntry& file);
 void AnswerQuestionRecord(std::string& record, bool replace);
-// The text after the first "§"; empty while unanswered (which counts as no).
+// The text after the last "§" (the answer is appended last, whatever the data holds); empty while
+// unanswered (which counts as no).
 std::string QuestionRecordAnswer(const std::string& record);
 // A record belongs to a file when its field 1 equals the directory entry's field 1 and its field 7
 // the file entry's field 1, both exactly (case counts).

@@ -290,6 +290,15 @@ TEST(InstallDataTest, QuestionRecords) {
   AnswerQuestionRecord(yes, true);
   EXPECT_EQ(yes.substr(yes.size() - 2), "§1");
   EXPECT_EQ(QuestionRecordAnswer(yes), "1");
+  // A question that holds the answer sign itself (found by the fuzzer: a damaged "Sostituire le
+  // impostazioni ... §..." of tests/fuzz/seeds/install_data/regression-answer-mark.lst) still gets
+  // its own answer: the text after the first sign was taken for it, and a Yes read as no.
+  for (bool replace : {true, false}) {
+    const FileEntry marked = ParseFileEntry(4, "Reti.ini,Reti.ini,2,Sostituire le impostazioni § quelle nuove?|0,,");
+    std::string r = MakeQuestionRecord(dir, marked);
+    AnswerQuestionRecord(r, replace);
+    EXPECT_EQ(QuestionRecordAnswer(r), replace ? "1" : "0");
+  }
 
   // Belongs-to: field 1 against the directory entry, field 7 against the file's source, exactly.
   const struct {
