@@ -208,8 +208,6 @@ bool InstallEngine::Impl::StepsUpToCopy(Stop& stop) {
   return true;
 }
 
-// A new installation: the program folder, and a fresh data folder; earlier data goes to
-// data folder + "_old" + N.
 // A folder of the preparation, made when missing; a failure stops the run, telling where the
 // earlier program and data went.
 bool InstallEngine::Impl::PrepareFolder(const std::string& folder, Stop& stop, bool& stopped) {
@@ -233,6 +231,8 @@ bool InstallEngine::Impl::PrepareFolder(const std::string& folder, Stop& stop, b
   return false;
 }
 
+// A new installation: the program folder, and a fresh data folder; earlier data goes to
+// data folder + "_old" + N.
 void InstallEngine::Impl::PrepareNewInstallation(Stop& stop, bool& stopped) {
   auto createFolder = [&](const std::string& folder) { return PrepareFolder(folder, stop, stopped); };
   if (!createFolder(program)) return;
