@@ -26,7 +26,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +37,7 @@
 #include "common/text_utils.h"
 #include "platform/faults.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "platform/sim/sim.h"
 #include "wizard/install_data.h"
 #include "wizard/install_engine.h"
@@ -368,8 +368,11 @@ std::string ProductTemplate() {
            {"C:\\Velto\\Strade\\Dati_old\\lavoro.dat", "dati di una reinstallazione precedente"},
        })
     EXPECT_TRUE(sim::WriteFileBytes(f.first, f.second));
-  // The user changed settings of the program and his text sections.
-  EXPECT_TRUE(plat::FileExists("C:\\Velto\\Strade\\Strade.ini"));
+  // The user changed settings of the program and wrote his section texts.
+  const std::string settings = "C:\\Velto\\Strade\\Strade.ini";
+  EXPECT_TRUE(plat::ProfileWriteString(settings, "Varie", "Scala", "1:500"));
+  EXPECT_TRUE(plat::ProfileWriteString(settings, "TESTI-SEZIONI2D", "T1", "Sezione tipo in rilevato"));
+  EXPECT_TRUE(plat::ProfileWriteString(settings, "TESTI-PLANIMETRIA-SEZIONI", "P1", "Planimetria di progetto"));
   MakeContentsUnique(folder);
   sim::Reset();
   return folder;
