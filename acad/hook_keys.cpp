@@ -17,11 +17,15 @@ const char* const kHookReleaseKeys[] = {
 
 }  // namespace
 
-void MergeHookKeys(const std::string& sourceIni, const std::string& targetIni) {
+void MergeHookKeys(const std::string& sourceIni, const std::string& targetIni, FailureList* failures) {
   for (const char* key : kHookReleaseKeys) {
     const std::string value = plat::ProfileReadString(sourceIni, kHookSection, key);
     if (value.empty()) continue;
-    if (plat::ProfileReadString(targetIni, kHookSection, key).empty())
-      plat::ProfileWriteString(targetIni, kHookSection, key, value);
+    if (plat::ProfileReadString(targetIni, kHookSection, key).empty() &&
+        !plat::ProfileWriteString(targetIni, kHookSection, key, value) && failures) {
+      plat::Failure why = plat::LastFailure();
+      if (!why) why.error = plat::Error::Other;
+      failures->Add(FileAction::WriteSettings, targetIni, why, std::string("[") + kHookSection + "] " + key);
+    }
   }
 }

@@ -231,7 +231,7 @@ bool AcadMenuInstaller::Impl::PrepareFolders(Stop& stop) {
   for (const std::string* folder : {&instDir, &blocksDir, &veltoDir}) {
     if (folder->empty() || plat::DirectoryExists(*folder)) continue;
     if (CreateFolderLevels(*folder, &failures)) {
-      plat::SetAttributes(*folder, plat::kAttrDirectory);
+      SetAttributesReporting(*folder, plat::kAttrDirectory, failures);
       continue;
     }
     const FileFailure& f = failures.Items().back();
@@ -275,7 +275,7 @@ void AcadMenuInstaller::Impl::LtPreparation() {
 void AcadMenuInstaller::Impl::FullPreparation() {
   const std::string firstCopies = instDir + "\\" + kFirstCopyFolder;
   if (!plat::DirectoryExists(firstCopies) && CreateFolderLevels(firstCopies, &failures))
-    plat::SetAttributes(firstCopies, plat::kAttrDirectory);
+    SetAttributesReporting(firstCopies, plat::kAttrDirectory, failures);
 
   for (const char* name : kVeltoMenuFiles) DeleteFileReporting(instDirSup + "\\" + name, failures);
 
@@ -459,13 +459,15 @@ AcadMenuResult AcadMenuInstaller::Impl::Finish(const Stop* stop) {
     ui.Phase(InstallPhase::Stopped, std::string(kTextStopped) + ": " + stop->reason);
     return result;
   }
-  if (failures.Empty()) {
+  if (failures.Empty() && result.configured) {
     result.outcome = InstallOutcome::Completed;
     ui.Phase(InstallPhase::Completed, kTextCompleted);
     return result;
   }
+  // AutoCAD's configuration that could not be updated was told about when it happened.
   result.outcome = InstallOutcome::CompletedWithErrors;
   ui.Phase(InstallPhase::CompletedWithErrors, kTextCompletedWithErrors);
+  if (failures.Empty()) return result;
   ui.Warning(kCaption, "L'installazione dei menù è terminata, ma non è stato possibile scrivere alcuni file o cartelle (" +
                            std::to_string(failures.Count()) + "):\r\r" + failures.Summary(kFailuresShown));
   return result;

@@ -92,7 +92,8 @@ struct AcadMenuResult {
   std::uint64_t total = 0, done = 0;
   int filesCopied = 0, filesKept = 0, backupsMade = 0, filesDeleted = 0;
   MenuPatch menuPatch = MenuPatch::NotApplicable;
-  bool configured = false;             // the release's configuration was updated without error
+  bool configured = false;             // the release's configuration was updated without error (if not:
+                                       // told at once, and the run ends CompletedWithErrors)
   std::vector<std::string> questions;  // the question records, with their answers
   std::vector<FileFailure> failures;
 };

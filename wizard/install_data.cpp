@@ -29,16 +29,29 @@ int DirKeyNumber(const std::string& name) {
   return static_cast<int>(n);
 }
 
-// "File12" -> 12; 0 when the name is not "File" followed by decimal digits only.
+// "File7" -> 7: the numbers a lookup of "File" + n finds (any case, no leading zero); 0 otherwise.
 int FileKeyNumber(const std::string& name) {
-  if (name.size() < 5 || UpperText(name.substr(0, 4)) != "FILE") return 0;
+  if (name.size() < 5 || name.size() > 14 || UpperText(name.substr(0, 4)) != "FILE" || name[4] == '0') return 0;
   std::int64_t n = 0;
   for (std::size_t i = 4; i < name.size(); ++i) {
     if (name[i] < '0' || name[i] > '9') return 0;
     n = n * 10 + (name[i] - '0');
-    if (n > 1000000) return 0;
   }
-  return static_cast<int>(n);
+  return n > 0x7FFFFFFF ? 0 : static_cast<int>(n);
+}
+
+// The numbers 1..count that `present` lacks: how many, and the first kMaxListedMissing of them.
+// Counts come from the data and may be anything up to two billion: the work depends only on the
+// numbers present.
+void FindMissing(const std::vector<int>& present, int count, std::vector<int>& listed, int& missing) {
+  listed.clear();
+  missing = count > 0 ? count - static_cast<int>(present.size()) : 0;
+  std::int64_t next = 1;
+  for (std::size_t i = 0; i <= present.size() && listed.size() < kMaxListedMissing; ++i) {
+    const std::int64_t upTo = i < present.size() ? std::int64_t{present[i]} - 1 : count;  // the gap next..upTo
+    for (std::int64_t n = next; n <= upTo && listed.size() < kMaxListedMissing; ++n) listed.push_back(static_cast<int>(n));
+    if (i < present.size()) next = std::int64_t{present[i]} + 1;
+  }
 }
 
 }  // namespace
@@ -134,17 +147,16 @@ void InstallData::Build(const IniText& ini) {
       if (n > 0 && directoryKeys.emplace(n, key.value).second) directoryLines.emplace(n, key.line);  // the first of duplicates wins
     }
   }
-  // Numbers past the last key written hold nothing: a damaged Dir# of billions costs nothing.
-  const int lastDir = directoryKeys.empty() ? 0 : std::min(dirCount, directoryKeys.rbegin()->first);
-  for (int i = 1; i <= lastDir; ++i) {
-    const auto it = directoryKeys.find(i);
-    if (it == directoryKeys.end() || it->second.empty()) {
-      missingDirectoryNumbers.push_back(i);
-      continue;
-    }
-    directories.push_back(ParseDirectoryEntry(i, it->second));
-    directories.back().line = directoryLines[i];
+  // Only the keys written are visited, in number order: a damaged Dir# costs nothing.
+  std::vector<int> present;
+  for (const auto& key : directoryKeys) {
+    if (key.first > dirCount) break;
+    if (key.second.empty()) continue;
+    present.push_back(key.first);
+    directories.push_back(ParseDirectoryEntry(key.first, key.second));
+    directories.back().line = directoryLines[key.first];
   }
+  FindMissing(present, dirCount, missingDirectoryNumbers, missingDirectoryCount);
   // Each file section once, however many directory entries name it.
   for (const DirectoryEntry& dir : directories) {
     const std::string folded = Fold(dir.fileSection);
@@ -157,18 +169,20 @@ void InstallData::Build(const IniText& ini) {
     files.line = section->line;
     const IniText::Key* max = section->Find("Max#");
     files.maxCount = max ? IniCount(max->value, 0) : 0;
-    int lastFile = 0;
-    for (const IniText::Key& key : section->keys) lastFile = std::max(lastFile, FileKeyNumber(key.name));
-    lastFile = std::min(lastFile, files.maxCount);
-    for (int n = 1; n <= lastFile; ++n) {
-      const IniText::Key* key = section->Find("File" + std::to_string(n));
-      if (!key || key->value.empty()) {
-        files.missingNumbers.push_back(n);
-        continue;
-      }
-      files.entries.push_back(ParseFileEntry(n, key->value));
-      files.entries.back().line = key->line;
+    // The first key of each number, as a lookup of "File" + n would find it.
+    std::map<int, const IniText::Key*> numbered;
+    for (const IniText::Key& key : section->keys) {
+      const int n = FileKeyNumber(key.name);
+      if (n > 0 && n <= files.maxCount) numbered.emplace(n, &key);
     }
+    std::vector<int> filled;
+    for (const auto& k : numbered) {
+      if (k.second->value.empty()) continue;
+      filled.push_back(k.first);
+      files.entries.push_back(ParseFileEntry(k.first, k.second->value));
+      files.entries.back().line = k.second->line;
+    }
+    FindMissing(filled, files.maxCount, files.missingNumbers, files.missingCount);
   }
 }
 
@@ -184,7 +198,8 @@ std::string MakeQuestionRecord(const DirectoryEntry& directory, const FileEntry&
 void AnswerQuestionRecord(std::string& record, bool replace) { record += std::string(kAnswerMark) + (replace ? "1" : "0"); }
 
 std::string QuestionRecordAnswer(const std::string& record) {
-  const std::size_t mark = record.find(kAnswerMark);
+  // The answer is appended last: a sign the data itself holds (which it should not) comes before it.
+  const std::size_t mark = record.rfind(kAnswerMark);
   return mark == std::string::npos ? std::string() : record.substr(mark + 1);
 }
 

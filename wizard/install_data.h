@@ -13,6 +13,7 @@
 //   [<file section>]  Max# and the file entries File1..File<Max#>
 //   file entry: source name, target name, mode code, question ("text|default"), not used, product filter
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -54,10 +55,12 @@ struct FileSection {
   int line = 0;                     // line of its header when found
   int maxCount = 0;                 // Max#
   std::vector<FileEntry> entries;   // File1..File<Max#> that are present and not empty, in number order
-  // Numbers of 1..Max# with no entry or an empty one, up to the highest "File<n>" key written: a
-  // damaged Max# of billions lists no billions of numbers.
-  std::vector<int> missingNumbers;
+  std::vector<int> missingNumbers;  // numbers of 1..Max# with no entry or an empty one (the first 100)
+  int missingCount = 0;             // how many numbers of 1..Max# have none
 };
+
+// Missing numbers listed at most; a damaged count of millions is told by the count alone.
+constexpr std::size_t kMaxListedMissing = 100;
 
 // Mode codes of a file entry.
 enum : int {
@@ -92,8 +95,9 @@ class InstallData {
   std::map<int, std::string> directoryKeys;
   // Dir1..Dir<Dir#> that are present and not empty, in number order, before any product filter.
   std::vector<DirectoryEntry> directories;
-  // Numbers of 1..Dir# with no entry or an empty one, up to the highest "Dir<n>" key written.
+  // Numbers of 1..Dir# with no entry or an empty one (the first kMaxListedMissing), and how many.
   std::vector<int> missingDirectoryNumbers;
+  int missingDirectoryCount = 0;
 
   // The file section a directory entry names (an empty, not-found section when it is missing).
   const FileSection& Files(const DirectoryEntry& entry) const;
@@ -127,7 +131,8 @@ constexpr int kQuestionField = 10;  // position of the question in a product que
 
 std::string MakeQuestionRecord(const DirectoryEntry& directory, const FileEntry& file);
 void AnswerQuestionRecord(std::string& record, bool replace);
-// The text after the first "§"; empty while unanswered (which counts as no).
+// The text after the last "§" (the answer is appended last, whatever the data holds); empty while
+// unanswered (which counts as no).
 std::string QuestionRecordAnswer(const std::string& record);
 // A record belongs to a file when its field 1 equals the directory entry's field 1 and its field 7
 // the file entry's field 1, both exactly (case counts).

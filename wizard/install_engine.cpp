@@ -83,6 +83,7 @@ struct InstallEngine::Impl {
   std::string mediumCadIni;
   std::string previousVersion, previousBuild;
   std::string movedDataFolder;  // where a complete reinstallation put the data folder meanwhile
+  bool programRecycled = false; // a complete reinstallation sent the earlier program folder to the recycle bin
   FailureList failures;
   InstallResult result;
 
@@ -104,6 +105,7 @@ struct InstallEngine::Impl {
   }
 
   bool StepsUpToCopy(Stop& stop);
+  bool PrepareFolder(const std::string& folder, Stop& stop, bool& stopped);
   void PrepareNewInstallation(Stop& stop, bool& stopped);
   void PrepareReinstallation(Stop& stop, bool& stopped);
   void FolderPass();
@@ -139,12 +141,12 @@ InstallResult InstallEngine::Run() {
   if (request_.product.dir == "Sondra" || request_.product.dir == "PORTIS") run.code = ProductCodeOf(request_.product.name);
   run.result.productCode = run.code;
 
-  CreateProductShortcuts(run.program, request_.product.exe, run.code, run.DisplayName());
+  CreateProductShortcuts(run.program, request_.product.exe, run.code, run.DisplayName(), &run.failures);
   const ProductSettingsInput settings = run.SettingsInput(snapshot);
-  WriteProductSettings(settings);
+  WriteProductSettings(settings, &run.failures);
   if (request_.installMode == 3) run.RestorePreviousData();
   InstallUi& ui = run.ui;
-  WriteCadSettings(settings, [&ui] { return ui.AskFontCompatibility(); });
+  WriteCadSettings(settings, [&ui] { return ui.AskFontCompatibility(); }, &run.failures);
   return run.Finish(nullptr);
 }
 
@@ -206,27 +208,33 @@ bool InstallEngine::Impl::StepsUpToCopy(Stop& stop) {
   return true;
 }
 
+// A folder of the preparation, made when missing; a failure stops the run, telling where the
+// earlier program and data went.
+bool InstallEngine::Impl::PrepareFolder(const std::string& folder, Stop& stop, bool& stopped) {
+  if (plat::DirectoryExists(folder)) return true;
+  if (CreateFolderLevels(folder, &failures)) {
+    SetAttributesReporting(folder, plat::kAttrDirectory, failures);
+    return true;
+  }
+  const FileFailure& f = failures.Items().back();
+  stop.reason = "impossibile creare la cartella " + f.path;
+  stop.message = "Impossibile creare la cartella " + f.path + " (" + FailureReasonText(f.reason) + ").";
+  if (!result.previousDataFolder.empty() || programRecycled) {
+    stop.message += "\nL'installazione è stata interrotta.";
+    if (programRecycled) stop.message += " La cartella precedente del programma " + program + " è nel Cestino.";
+    if (!result.previousDataFolder.empty())
+      stop.message += " I dati di lavoro precedenti sono stati spostati nella cartella " + result.previousDataFolder + ".";
+  } else {
+    stop.message += "\nL'installazione è stata interrotta: nessun file è stato modificato.";
+  }
+  stopped = true;
+  return false;
+}
+
 // A new installation: the program folder, and a fresh data folder; earlier data goes to
 // data folder + "_old" + N.
 void InstallEngine::Impl::PrepareNewInstallation(Stop& stop, bool& stopped) {
-  auto createFolder = [&](const std::string& folder) {
-    if (plat::DirectoryExists(folder)) return true;
-    if (CreateFolderLevels(folder, &failures)) {
-      plat::SetAttributes(folder, plat::kAttrDirectory);
-      return true;
-    }
-    const FileFailure& f = failures.Items().back();
-    stop.reason = "impossibile creare la cartella " + f.path;
-    stop.message = "Impossibile creare la cartella " + f.path + " (" + FailureReasonText(f.reason) + ").";
-    if (!result.previousDataFolder.empty()) {
-      stop.message += "\nL'installazione è stata interrotta. I dati di lavoro precedenti sono stati spostati nella "
-                      "cartella " + result.previousDataFolder + ".";
-    } else {
-      stop.message += "\nL'installazione è stata interrotta: nessun file è stato modificato.";
-    }
-    stopped = true;
-    return false;
-  };
+  auto createFolder = [&](const std::string& folder) { return PrepareFolder(folder, stop, stopped); };
   if (!createFolder(program)) return;
   if (data.empty()) return;
   if (plat::DirectoryExists(data)) {
@@ -276,11 +284,37 @@ void InstallEngine::Impl::PrepareReinstallation(Stop& stop, bool& stopped) {
     movedDataFolder = temporary;
     result.previousDataFolder = temporary;
   }
-  if (plat::DirectoryExists(program) && !DeleteToRecycleBin(program)) {
-    plat::Failure why = plat::LastFailure();
-    if (!why) why.error = plat::Error::Other;
-    failures.Add(FileAction::DeleteFolder, program, why);
+  if (plat::DirectoryExists(program)) {
+    if (!DeleteToRecycleBin(program)) {
+      // Copying over the earlier program would replace its files for good: the run stops, and
+      // the data goes back where it was.
+      plat::Failure why = plat::LastFailure();
+      if (!why) why.error = plat::Error::Other;
+      failures.Add(FileAction::DeleteFolder, program, why);
+      stop.reason = "impossibile spostare nel Cestino la cartella " + program;
+      stop.message = "Impossibile spostare nel Cestino la cartella del programma " + program + " (" +
+                     FailureReasonText(why) + ").\nL'installazione è stata interrotta prima di copiare qualsiasi file.";
+      if (!movedDataFolder.empty()) {
+        if (plat::MoveOrRename(movedDataFolder, data)) {
+          movedDataFolder.clear();
+          result.previousDataFolder.clear();
+          stop.message += " I dati di lavoro sono ancora nella cartella " + data + ".";
+        } else {
+          plat::Failure back = plat::LastFailure();
+          if (!back) back.error = plat::Error::Other;
+          failures.Add(FileAction::MoveFolder, movedDataFolder, back, data);
+          stop.message += " I dati di lavoro sono stati spostati nella cartella " + movedDataFolder + ".";
+        }
+      }
+      stop.message += "\nChiudere i programmi che usano quei file e ripetere l'installazione.";
+      stopped = true;
+      return;
+    }
+    programRecycled = true;
   }
+  // The program folder is made again at once, as for a new installation: the settings go there
+  // even when the data lists no file for it.
+  PrepareFolder(program, stop, stopped);
 }
 
 void InstallEngine::Impl::FolderPass() {
@@ -288,7 +322,7 @@ void InstallEngine::Impl::FolderPass() {
     if (!dir.AppliesTo(code)) continue;
     working.push_back(dir);
     const std::string folder = WithoutTrailingSeparators(TargetFolder(dir) + "\\");
-    if (CreateFolderLevels(folder, &failures)) plat::SetAttributes(folder, plat::kAttrArchive);
+    if (CreateFolderLevels(folder, &failures)) SetAttributesReporting(folder, plat::kAttrArchive, failures);
     ui.Pump();
   }
 }
@@ -420,8 +454,8 @@ void InstallEngine::Impl::RestorePreviousData() {
     failures.Add(FileAction::MoveFolder, movedDataFolder, why, old);
     return;  // the data stays where it is; the final message says where
   }
-  plat::SetAttributes(old, plat::kAttrDirectory);
   result.previousDataFolder = old;
+  SetAttributesReporting(old, plat::kAttrDirectory, failures);
 }
 
 ProductSettingsInput InstallEngine::Impl::SettingsInput(const TextSnapshot& snapshot) const {

@@ -229,8 +229,18 @@ std::string TwoDecimals(long long thousandths) {
 }
 
 // The inputs every value rule draws on.
+// Writes one key; a key the system refuses is added to `failures` (when given) with its reason.
+void WriteKey(FailureList* failures, const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value) {
+  if (plat::ProfileWriteString(file, section, key, value) || !failures) return;
+  plat::Failure why = plat::LastFailure();
+  if (!why) why.error = plat::Error::Other;
+  failures->Add(FileAction::WriteSettings, file, why, "[" + section + "] " + key);
+}
+
 struct Context {
   const ProductSettingsInput& in;
+  FailureList* failures;
   std::string program;  // no trailing backslash
   std::string data;     // no trailing backslash; may be empty
   std::string support;  // DIR/DirSupport after the folder keys; empty for a product of no group
@@ -265,7 +275,7 @@ void ApplyRows(const Row* first, const Row* last, const std::string& file, const
       const char* tested = row->when == When::WhenDirMonoEmpty ? "DirMono" : row->key;
       if (!plat::ProfileReadString(file, row->section, tested).empty()) continue;
     }
-    plat::ProfileWriteString(file, row->section, row->key, ValueOf(row->value, c));
+    WriteKey(c.failures, file, row->section, row->key, ValueOf(row->value, c));
   }
 }
 
@@ -274,8 +284,8 @@ void ApplyRows(const Row (&rows)[N], const std::string& file, const Context& c) 
   ApplyRows(rows, rows + N, file, c);
 }
 
-Context MakeContext(const ProductSettingsInput& in) {
-  return Context{in, StripTrailingBackslash(in.programFolder), StripTrailingBackslash(in.dataFolder), {}, {}};
+Context MakeContext(const ProductSettingsInput& in, FailureList* failures) {
+  return Context{in, failures, StripTrailingBackslash(in.programFolder), StripTrailingBackslash(in.dataFolder), {}, {}};
 }
 
 std::string SettingsFile(const Context& c) { return c.program + "\\" + c.in.settingsFileName; }
@@ -285,24 +295,25 @@ const char kPlanSections[] = "TESTI-PLANIMETRIA-SEZIONI";
 
 // Writes the kept lines back: the key is the text before the first "=", the value all that follows
 // it, "=" included. A line without a key has nothing to write.
-void RestoreLines(const std::string& file, const char* section, const std::vector<std::string>& lines) {
+void RestoreLines(const std::string& file, const char* section, const std::vector<std::string>& lines,
+                  FailureList* failures) {
   for (const std::string& line : lines) {
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos || TrimText(line.substr(0, eq)).empty()) continue;
-    plat::ProfileWriteString(file, section, line.substr(0, eq), line.substr(eq + 1));
+    WriteKey(failures, file, section, line.substr(0, eq), line.substr(eq + 1));
   }
 }
 
 // PERSONAL.INI, section VERZUDIRA: N1, N2, ... are read up to the first missing or empty one, which
 // is then written empty; a value whose part before "-" is 8 or more ends the scan without a write.
-void MarkPersonalSettings(const std::string& program) {
+void MarkPersonalSettings(const std::string& program, FailureList* failures) {
   const std::string file = program + "\\PERSONAL.INI";
   const char section[] = "VERZUDIRA";
   for (int n = 1;; ++n) {
     const std::string key = "N" + std::to_string(n);
     const std::string value = plat::ProfileReadString(file, section, key);
     if (value.empty()) {
-      plat::ProfileWriteString(file, section, key, "");
+      WriteKey(failures, file, section, key, "");
       return;
     }
     if (NumberOrZero(FieldAt(value, 1, "-")) >= 8) return;
@@ -338,8 +349,8 @@ TextSnapshot TakeTextSnapshot(const std::string& settingsFile, bool ts2d, bool t
   return snapshot;
 }
 
-void WriteProductSettings(const ProductSettingsInput& in) {
-  const Context c = MakeContext(in);
+void WriteProductSettings(const ProductSettingsInput& in, FailureList* failures) {
+  const Context c = MakeContext(in, failures);
   if (c.program.empty()) return;
   const std::string file = SettingsFile(c);
   ApplyRows(kSettingsRows, file, c);
@@ -349,23 +360,24 @@ void WriteProductSettings(const ProductSettingsInput& in) {
                             TrimText(in.previousBuild), in.built};
     for (const FlagRow& flag : kFlagRows)
       if (InGroup(flag.group, in.productCode) && flag.holds(previous))
-        plat::ProfileWriteString(file, "Varie", flag.key, flag.value);
+        WriteKey(failures, file, "Varie", flag.key, flag.value);
   }
 
   if (InAnyGroup(std::begin(kTextGroups), std::end(kTextGroups), in.productCode)) {
-    RestoreLines(file, kSections2d, in.snapshot.sezioni2d);
-    RestoreLines(file, kPlanSections, in.snapshot.planimetriaSezioni);
+    RestoreLines(file, kSections2d, in.snapshot.sezioni2d, failures);
+    RestoreLines(file, kPlanSections, in.snapshot.planimetriaSezioni, failures);
   }
 
-  if (InGroup(kGroupFNDPC, in.productCode)) MarkPersonalSettings(c.program);
+  if (InGroup(kGroupFNDPC, in.productCode)) MarkPersonalSettings(c.program, failures);
 }
 
-void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()>& askFontCompatibility) {
-  Context c = MakeContext(in);
+void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()>& askFontCompatibility,
+                      FailureList* failures) {
+  Context c = MakeContext(in, failures);
   if (c.program.empty()) return;
   const std::string cad = c.program + "\\CAD.INI";
 
-  if (!in.mediumCadIni.empty()) MergeHookKeys(in.mediumCadIni, cad);
+  if (!in.mediumCadIni.empty()) MergeHookKeys(in.mediumCadIni, cad, failures);
 
   // One question, for the first AutoCAD value that is not yet compatible.
   bool makeCompatible = false;
@@ -393,7 +405,7 @@ void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()
       if (p == std::string::npos) continue;  // no flag to set without a second "§"
       if (p < value.size()) value[p] = '1';
       else value += '1';
-      plat::ProfileWriteString(cad, kCompatibility, key, value);
+      WriteKey(failures, cad, kCompatibility, key, value);
     }
   }
 
@@ -404,6 +416,9 @@ void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()
     std::string folder = in.toolbarTemplateFolder;
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     const std::string source = folder + "toolsB_" + in.productCode + ".ini";
-    if (plat::FileExists(source)) CopyFileArchive(source, c.program + "\\toolsbar.ini", false);
+    if (plat::FileExists(source)) {
+      FailureList own;
+      CopyFileSafely(source, c.program + "\\toolsbar.ini", false, failures ? *failures : own);
+    }
   }
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "wizard/safe_copy.h"
+
 // The lines of the two text sections of the product settings file, read before the copy replaces
 // the file and written back after it.
 struct TextSnapshot {
@@ -41,12 +43,14 @@ struct ProductSettingsInput {
 };
 
 // Product settings file and PERSONAL.INI (written before the previous data of a reinstallation is
-// put back).
-void WriteProductSettings(const ProductSettingsInput& in);
+// put back). With `failures`, every key the system refuses to write is added there.
+void WriteProductSettings(const ProductSettingsInput& in, FailureList* failures = nullptr);
 
 // CAD.INI and toolsbar.ini. `askFontCompatibility` puts the font compatibility question to the user
-// and returns true for Yes; it is called at most once.
-void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()>& askFontCompatibility);
+// and returns true for Yes; it is called at most once. With `failures`, every key the system
+// refuses to write, and a toolbar file it refuses to copy, is added there.
+void WriteCadSettings(const ProductSettingsInput& in, const std::function<bool()>& askFontCompatibility,
+                      FailureList* failures = nullptr);
 
 // The font compatibility question ("Impostare la compatibilita' con i font di AutoCAD?" ...), and
 // the way the installation window puts it to the user: AskInstallQuestion with Yes and No, true for

@@ -53,6 +53,11 @@ std::string FailureLine(const FileFailure& f) {
       return "Spostamento della cartella " + f.path + " in " + f.other + " non riuscito: " + why;
     case FileAction::DeleteFolder: return "Eliminazione della cartella " + f.path + " non riuscita: " + why;
     case FileAction::ReadFile: return "Lettura di " + f.path + " non riuscita: " + why;
+    case FileAction::SetAttributes: return "Impostazione degli attributi di " + f.path + " non riuscita: " + why;
+    case FileAction::WriteSettings:
+      return "Scrittura delle impostazioni nel file " + f.path + (f.other.empty() ? "" : " (" + f.other + ")") +
+             " non riuscita: " + why;
+    case FileAction::CreateShortcut: return "Creazione del collegamento " + f.path + " non riuscita: " + why;
   }
   return f.path + ": " + why;
 }
@@ -88,7 +93,7 @@ CopyOutcome CopyFileSafely(const std::string& source, const std::string& target,
   if (targetAttributes == plat::kInvalidAttributes) {
     // Nothing to protect: the copy goes straight to its name, and a broken copy is removed.
     if (plat::CopyOneFile(source, target, true)) {
-      plat::SetAttributes(target, plat::kAttrArchive);
+      SetAttributesReporting(target, plat::kAttrArchive, failures);
       return CopyOutcome::Copied;
     }
     const plat::Failure why = FailureOrOther();
@@ -101,7 +106,7 @@ CopyOutcome CopyFileSafely(const std::string& source, const std::string& target,
     return CopyOutcome::Failed;
   }
   if (keepExisting && !(targetAttributes & plat::kAttrDirectory)) {
-    plat::SetAttributes(target, plat::kAttrArchive);
+    SetAttributesReporting(target, plat::kAttrArchive, failures);
     return CopyOutcome::Kept;
   }
   // An existing target is replaced only by a complete copy: the copy goes to a name in the target's
@@ -124,7 +129,8 @@ CopyOutcome CopyFileSafely(const std::string& source, const std::string& target,
     }
     return CopyOutcome::Failed;
   }
-  plat::SetAttributes(temporary, plat::kAttrArchive);
+  // The copy takes the source's attributes; the installed file is to have archive only.
+  if (!plat::SetAttributes(temporary, plat::kAttrArchive)) failures.Add(FileAction::SetAttributes, target, FailureOrOther());
   bool placed;
   if (keepExisting) {
     placed = plat::MoveOrRename(temporary, target);  // never over a file that appeared meanwhile
@@ -160,8 +166,14 @@ bool BackupFile(const std::string& target, FailureList& failures) {
     failures.Add(FileAction::BackupFile, target, why, backup);
     return false;
   }
-  plat::SetAttributes(backup, plat::kAttrArchive);
+  SetAttributesReporting(backup, plat::kAttrArchive, failures);
   return true;
+}
+
+bool SetAttributesReporting(const std::string& path, unsigned attributes, FailureList& failures) {
+  if (plat::SetAttributes(path, attributes)) return true;
+  failures.Add(FileAction::SetAttributes, path, FailureOrOther());
+  return false;
 }
 
 bool DeleteFileReporting(const std::string& path, FailureList& failures) {

@@ -14,12 +14,17 @@
 
 #include "platform/error.h"
 
-enum class FileAction { CopyFile, BackupFile, DeleteFile, CreateFolder, MoveFolder, DeleteFolder, ReadFile };
+enum class FileAction {
+  CopyFile, BackupFile, DeleteFile, CreateFolder, MoveFolder, DeleteFolder, ReadFile,
+  SetAttributes,   // the file or folder keeps the attributes it had
+  WriteSettings,   // a key of an INI file (other: "[section] key")
+  CreateShortcut,  // a shell link
+};
 
 struct FileFailure {
   FileAction action = FileAction::CopyFile;
   std::string path;   // the file or folder that could not be written (read, for ReadFile)
-  std::string other;  // the source of a copy, the destination of a move; may be empty
+  std::string other;  // the source of a copy, the destination of a move, the key of a setting; may be empty
   plat::Failure reason;
 };
 
@@ -59,6 +64,9 @@ std::string BackupName(const std::string& target);
 // Copies the existing target to BackupName(target), archive only. false (and a failure) when the
 // copy could not be made; the caller must then leave the target as it is.
 bool BackupFile(const std::string& target, FailureList& failures);
+
+// Gives the file or folder the attributes; false (and a failure) when the system refuses.
+bool SetAttributesReporting(const std::string& path, unsigned attributes, FailureList& failures);
 
 // Deletes a file when it exists; true when it is gone.
 bool DeleteFileReporting(const std::string& path, FailureList& failures);

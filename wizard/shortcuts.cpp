@@ -26,11 +26,22 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 bool CreateShortcut(const std::string& target, const std::string& linkName, const std::string& folderKind,
-                    const std::string& iconFile) {
+                    const std::string& iconFile, FailureList* failures) {
+  auto fail = [&](FileAction action, const std::string& path) {
+    if (failures) {
+      plat::Failure why = plat::LastFailure();
+      if (!why) why.error = plat::Error::Other;
+      failures->Add(action, path, why);
+    }
+    return false;
+  };
   std::string folder;
   for (const FolderKind& kind : kFolderKinds)
     if (folderKind == kind.name) folder = plat::SpecialFolderPath(kind.folder);
-  if (folder.empty()) return false;
+  if (folder.empty()) {
+    if (failures) failures->Add(FileAction::CreateShortcut, linkName + ".lnk", plat::Failure{plat::Error::NotFound, 3});
+    return false;
+  }
 
   // The parts of the link name before its last backslash are folders inside the special folder.
   const std::size_t last = linkName.rfind('\\');
@@ -41,8 +52,8 @@ bool CreateShortcut(const std::string& target, const std::string& linkName, cons
     if (end == start) continue;  // two backslashes in a row add no level
     folder += "\\" + linkName.substr(start, end - start);
     if (!plat::DirectoryExists(folder)) {
-      if (!plat::CreateOneDirectory(folder)) return false;
-      plat::SetAttributes(folder, plat::kAttrDirectory);
+      if (!plat::CreateOneDirectory(folder)) return fail(FileAction::CreateFolder, folder);
+      if (!plat::SetAttributes(folder, plat::kAttrDirectory)) fail(FileAction::SetAttributes, folder);
     }
   }
 
@@ -52,13 +63,14 @@ bool CreateShortcut(const std::string& target, const std::string& linkName, cons
   if (slash != std::string::npos) link.workingFolder = target.substr(0, slash + 1);
   link.iconFile = iconFile;
   link.iconIndex = 0;
-  return plat::CreateShellLink(folder + "\\" + name + ".lnk", link);
+  const std::string linkPath = folder + "\\" + name + ".lnk";
+  return plat::CreateShellLink(linkPath, link) || fail(FileAction::CreateShortcut, linkPath);
 }
 
 void CreateProductShortcuts(const std::string& programFolder, const std::string& exeName,
-                            const std::string& productCode, const std::string& displayName) {
+                            const std::string& productCode, const std::string& displayName, FailureList* failures) {
   const std::string target = InFolder(programFolder, exeName);
   const std::string icon = InFolder(programFolder, "ICO_" + productCode + ".ico");
-  CreateShortcut(target, displayName, "Desktop", icon);
-  CreateShortcut(target, displayName + "\\" + displayName, "Programs", icon);
+  CreateShortcut(target, displayName, "Desktop", icon, failures);
+  CreateShortcut(target, displayName + "\\" + displayName, "Programs", icon, failures);
 }

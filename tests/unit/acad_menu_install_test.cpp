@@ -632,8 +632,10 @@ TEST_F(MenuInstall, AFailedRegistryWriteIsToldAndTheRunEnds) {
   ASSERT_EQ(ui.warnings.size(), 1u);
   EXPECT_EQ(ui.warnings[0].text, "Si sono verificati degli errori nella fase di\raggiornamento dei registri di sistema");
   EXPECT_EQ(ui.warnings[0].caption, "ATTENZIONE");
-  EXPECT_EQ(r.outcome, InstallOutcome::Completed);
-  EXPECT_EQ(ui.texts.back(), "Installazione completata");
+  // The files are in place, AutoCAD is not configured: not a plain success.
+  EXPECT_EQ(r.outcome, InstallOutcome::CompletedWithErrors);
+  EXPECT_EQ(ui.texts.back(), "Installazione completata con errori");
+  EXPECT_TRUE(r.failures.empty());
 
   // AutoCAD never started: the same warning.
   Fresh();

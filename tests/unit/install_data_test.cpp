@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -112,10 +114,15 @@ TEST(InstallDataTest, DamagedCountsOfBillionsCostNothing) {
       {"[GENERAL]", "Dir#=2000000000", "Dir1=F,,%1\\,Programma,,", "Dir3=F,,%2\\,Dati,,", "[F]", "Max#=2000000000", "File2=a,a,0,,,"});
   EXPECT_EQ(data.dirCount, 2000000000);
   ASSERT_EQ(data.directories.size(), 2u);
-  EXPECT_EQ(data.missingDirectoryNumbers, (std::vector<int>{2}));
+  EXPECT_EQ(data.missingDirectoryCount, 2000000000 - 2);
+  ASSERT_EQ(data.missingDirectoryNumbers.size(), kMaxListedMissing);
+  EXPECT_EQ(data.missingDirectoryNumbers[0], 2);
+  EXPECT_EQ(data.missingDirectoryNumbers[1], 4);
   const FileSection& files = data.Files(data.directories[0]);
   EXPECT_EQ(files.maxCount, 2000000000);
-  EXPECT_EQ(files.missingNumbers, (std::vector<int>{1}));
+  EXPECT_EQ(files.missingCount, 2000000000 - 1);
+  EXPECT_EQ(files.missingNumbers.front(), 1);
+  EXPECT_EQ(files.missingNumbers.at(1), 3);
   ASSERT_EQ(files.entries.size(), 1u);
   EXPECT_EQ(files.entries[0].number, 2);
 }
@@ -236,6 +243,53 @@ TEST(InstallDataTest, FileSectionsWithPositionalFieldsAndModeCodes) {
   EXPECT_TRUE(missing.entries.empty());
 }
 
+// A damaged count: Dir# or Max# of two billion made the reader try two billion keys and list every
+// missing number (a hang and gigabytes). It visits the keys written, at once and in little memory,
+// and says how many numbers are missing. The sample data with both counts damaged is a seed of the
+// fuzz target too (tests/fuzz/seeds/install_data/regression-huge-counts.lst).
+TEST(InstallDataTest, HugeCountsCostOnlyTheKeysWritten) {
+  const InstallData data = InstallData::FromLines({
+      "[GENERAL]",
+      "Dir#=2000000000",
+      "Dir1=Base,,%1\\,Programma,,",
+      "Dir3=Base,,%1\\Tre\\,Tre,,",
+      "Dir999999=Base,,%1\\Lontano\\,Lontano,,",
+      "[Base]",
+      "Max#=0x7FFFFFFF",
+      "File1=a.exe,a.exe,0,,,",
+      "File2147483647=z.exe,z.exe,0,,,",
+      "File2147483648=oltre.exe,oltre.exe,0,,,",
+      "File02=zero davanti,x,0,,,",
+  });
+  EXPECT_EQ(data.dirCount, 2000000000);
+  ASSERT_EQ(data.directories.size(), 3u);
+  EXPECT_EQ(data.directories[2].number, 999999);
+  EXPECT_EQ(data.missingDirectoryCount, 2000000000 - 3);
+  ASSERT_EQ(data.missingDirectoryNumbers.size(), kMaxListedMissing);
+  EXPECT_EQ(data.missingDirectoryNumbers[0], 2);
+  EXPECT_EQ(data.missingDirectoryNumbers[1], 4);
+  EXPECT_EQ(data.missingDirectoryNumbers.back(), 102);
+
+  const FileSection& base = data.Files(data.directories[0]);
+  EXPECT_EQ(base.maxCount, 0x7FFFFFFF);
+  ASSERT_EQ(base.entries.size(), 2u);
+  EXPECT_EQ(base.entries[1].number, 0x7FFFFFFF);
+  EXPECT_EQ(base.missingCount, 0x7FFFFFFF - 2);
+  EXPECT_EQ(base.missingNumbers.front(), 2) << "File02 is not File2";
+
+  // The sample medium's data with both counts damaged reads as the sound one does.
+  const std::string here = __FILE__;
+  const std::string seeds = here.substr(0, here.rfind("tests/unit/")) + "tests/fuzz/seeds/install_data/";
+  std::vector<std::string> damaged, sound;
+  std::ifstream a(seeds + "regression-huge-counts.lst"), b(seeds + "Strade.lst");
+  for (std::string line; std::getline(a, line);) damaged.push_back(line);
+  for (std::string line; std::getline(b, line);) sound.push_back(line);
+  const InstallData d = InstallData::FromLines(damaged), s = InstallData::FromLines(sound);
+  ASSERT_EQ(d.directories.size(), s.directories.size());
+  for (std::size_t i = 0; i < d.directories.size(); ++i)
+    EXPECT_EQ(d.Files(d.directories[i]).entries.size(), s.Files(s.directories[i]).entries.size()) << d.directories[i].text;
+}
+
 TEST(InstallDataTest, ProductFilters) {
   const struct {
     const char* filter;
@@ -284,6 +338,15 @@ TEST(InstallDataTest, QuestionRecords) {
   AnswerQuestionRecord(yes, true);
   EXPECT_EQ(yes.substr(yes.size() - 2), "§1");
   EXPECT_EQ(QuestionRecordAnswer(yes), "1");
+  // A question that holds the answer sign itself (found by the fuzzer: a damaged "Sostituire le
+  // impostazioni ... §..." of tests/fuzz/seeds/install_data/regression-answer-mark.lst) still gets
+  // its own answer: the text after the first sign was taken for it, and a Yes read as no.
+  for (bool replace : {true, false}) {
+    const FileEntry marked = ParseFileEntry(4, "Reti.ini,Reti.ini,2,Sostituire le impostazioni § quelle nuove?|0,,");
+    std::string r = MakeQuestionRecord(dir, marked);
+    AnswerQuestionRecord(r, replace);
+    EXPECT_EQ(QuestionRecordAnswer(r), replace ? "1" : "0");
+  }
 
   // Belongs-to: field 1 against the directory entry, field 7 against the file's source, exactly.
   const struct {

@@ -686,6 +686,75 @@ TEST_F(InstallFaultTest, AReinstallationStopsBeforeDeletingWhenTheDataCannotBeMo
   EXPECT_NE(log.find("\r\nInstallazione interrotta: Impossibile spostare la cartella dei dati"), std::string::npos) << log;
 }
 
+// The recycle bin refuses the earlier program folder (a file held open): copying over it would
+// replace its files for good, so the run stops before copying and the data goes back in place.
+TEST_F(InstallFaultTest, AReinstallationStopsWhenTheProgramFolderCannotGoToTheRecycleBin) {
+  request.installMode = 3;
+  Data({"[GENERAL]", "Dir#=1", "Dir1=Base,,%1\\,Programma,,0", "[Base]", "Max#=1", "File1=a.exe,a.exe,0,,,"});
+  Put("D:\\STRADE\\a.exe", "nuovo");
+  Put(std::string(kProgram) + "\\a.exe", "vecchio");
+  Put(std::string(kData) + "\\lavoro.dat", "mio");
+  sim::FailNthCall(sim::Op::RecycleDelete, 1, plat::Error::InUse);
+  const InstallResult result = Run();
+  ExpectStopped(ui, result, "prima di copiare qualsiasi file");
+  EXPECT_EQ(result.stopMessage,
+            "Impossibile spostare nel Cestino la cartella del programma C:\\Velto\\Strade (il file è in uso da un altro "
+            "programma: chiudere il programma e ripetere l'installazione).\nL'installazione è stata interrotta prima di "
+            "copiare qualsiasi file. I dati di lavoro sono ancora nella cartella C:\\Velto\\Strade\\Dati.\nChiudere i "
+            "programmi che usano quei file e ripetere l'installazione.");
+  EXPECT_EQ(Content(std::string(kProgram) + "\\a.exe"), "vecchio");
+  EXPECT_EQ(Content(std::string(kData) + "\\lavoro.dat"), "mio");
+  EXPECT_FALSE(plat::DirectoryExists("C:\\xdata_old_tmp"));
+  EXPECT_TRUE(result.previousDataFolder.empty());
+
+  // And when the data cannot go back either, the user is told where it is.
+  Fresh();
+  request.installMode = 3;
+  Data({"[GENERAL]", "Dir#=0"});
+  Put(std::string(kProgram) + "\\a.exe", "vecchio");
+  Put(std::string(kData) + "\\lavoro.dat", "mio");
+  sim::FailNthCall(sim::Op::RecycleDelete, 1, plat::Error::InUse);
+  sim::FailNthCall(sim::Op::MoveOrRename, 2, plat::Error::AccessDenied);
+  const InstallResult stuck = Run();
+  EXPECT_EQ(stuck.outcome, InstallOutcome::Stopped);
+  EXPECT_NE(stuck.stopMessage.find("I dati di lavoro sono stati spostati nella cartella C:\\xdata_old_tmp."), std::string::npos)
+      << stuck.stopMessage;
+  EXPECT_EQ(Content("C:\\xdata_old_tmp\\lavoro.dat"), "mio");
+}
+
+// What the installation writes besides the files: shortcuts, settings, attributes. A refusal is
+// reported like a failed copy.
+TEST_F(InstallFaultTest, FailedShortcutsSettingsAndAttributesAreReported) {
+  const struct {
+    const char* what;
+    sim::Op op;
+    int nth;
+    FileAction action;
+    const char* line;
+  } cases[] = {
+      {"desktop shortcut", sim::Op::ShellLink, 1, FileAction::CreateShortcut,
+       "Creazione del collegamento C:\\Users\\Utente\\Desktop\\Velto Strade.lnk non riuscita: accesso negato"},
+      {"program group", sim::Op::CreateDirectory, 4, FileAction::CreateFolder, "Creazione della cartella C:\\Users\\"},
+      {"settings key", sim::Op::ProfileWrite, 1, FileAction::WriteSettings,
+       "Scrittura delle impostazioni nel file C:\\Velto\\Strade\\Strade.ini ([General] Dir7) non riuscita: accesso negato"},
+      {"attributes of a copied file", sim::Op::SetAttributes, 4, FileAction::SetAttributes,
+       "Impostazione degli attributi di C:\\Velto\\Strade\\a.exe non riuscita: accesso negato"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Data({"[GENERAL]", "Dir#=1", "Dir1=Base,,%1\\,Programma,,0", "[Base]", "Max#=1", "File1=a.exe,a.exe,0,,,"});
+    Put("D:\\STRADE\\a.exe", "nuovo");
+    sim::FailNthCall(c.op, c.nth, plat::Error::AccessDenied);
+    const InstallResult result = Run();
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].action, c.action);
+    EXPECT_EQ(FailureLine(result.failures[0]).rfind(c.line, 0), 0u) << FailureLine(result.failures[0]);
+    EXPECT_EQ(Content(std::string(kProgram) + "\\a.exe"), "nuovo");
+    ExpectEndedWithErrors(result, result.failures[0].path);
+  }
+}
+
 TEST_F(InstallFaultTest, WhenTheDataCannotTakeItsOldNameTheUserIsToldWhereItIs) {
   request.installMode = 3;
   Data({"[GENERAL]", "Dir#=0"});
