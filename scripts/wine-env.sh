@@ -78,8 +78,9 @@ wine_fresh() {
 wine_map_drive() { # letter folder type; restart the server afterwards for the type to apply
   local letter=${1,,} folder=$2 type=$3
   ln -sfn "$folder" "$WINEPREFIX/dosdevices/$letter:"
-  printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\n"%s:"="%s"\n' "$letter" "$type" > "$WINEPREFIX/drive-$letter.reg"
-  wine_import_reg "$WINEPREFIX/drive-$letter.reg" 
+  # The mount manager is a 64-bit service: it reads the 64-bit view of the key, which a 32-bit
+  # regedit would not write (its writes land under Wow6432Node).
+  wine reg add 'HKLM\Software\Wine\Drives' /v "$letter:" /t REG_SZ /d "$type" /f /reg:64 >/dev/null 2>&1
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
