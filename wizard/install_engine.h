@@ -55,7 +55,7 @@ struct InstallProgress {
 };
 
 enum class InstallPhase {
-  Preparing,            // "Inizializzazione installazione in corso..." (the window's design text)
+  Preparing,            // "Inizializzazione installazione in corso..." (the text its layout gives the label)
   Copying,              // "Installazione in corso...": the file and category labels are shown
   Completed,            // "Installazione completata"
   CompletedWithErrors,  // "Installazione completata con errori"

@@ -1,10 +1,10 @@
 // What the fuzz targets share: a simulated machine with the medium as drive D:, and a check that
 // stops the run as a finding when a property of the readers breaks.
 //
-// Each target is a header (<name>_target.h) with SetUp() and One(data, size): the fuzzer
-// (<name>_fuzz.cpp) calls SetUp once and One for every input; the unit test of the seeds calls
-// them for every file of tests/fuzz/seeds/<name>, so the inputs of earlier findings are run again
-// through the same code with every test run.
+// Each target is a header (<name>_target.h) with a set-up function and a function that takes one
+// input. The fuzzer (<name>_fuzz.cpp) sets up once and hands over every input it makes; the seed
+// check in the native test ring hands over every file of tests/fuzz/seeds/<name>, so the inputs of
+// earlier findings go through the same code whenever the tests run.
 #pragma once
 #include <cstdint>
 #include <cstdlib>

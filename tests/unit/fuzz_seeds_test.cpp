@@ -1,6 +1,6 @@
-// The seeds of the fuzz targets, run through the targets' own code: the pictures and INI files of
-// the sample medium the fuzzers start from, and the inputs of every finding (regression-*), so
-// that what a fuzzer once found stays mended. The fuzzers themselves: scripts/fuzz-all.sh.
+// Every stored fuzzer input goes through its target's own code: the pictures and INI files taken
+// from the sample medium, and the input of every finding (regression-*), so that what a fuzzer
+// once found stays mended. The fuzzers themselves run from scripts/fuzz-all.sh.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -531,7 +531,7 @@ TEST_F(MainWindow, CloseButtonHoverAndDragByBackgroundAndTitle) {
 TEST_F(MainWindow, TranslatorOfTheWindowUsesARegisteredDictionary) {
   Catalogue({kTopografia});
   {
-    TFinVUVAMain& w = Open();  // the empty registry leaves the design texts
+    TFinVUVAMain& w = Open();  // the empty registry leaves the texts of the layout
     EXPECT_EQ(w.LB_InfoCD.Caption(), "Informazioni sul CD-ROM");
     EXPECT_EQ(w.Lb_Installa.Caption(), "• Installa l'applicazione");
     EXPECT_EQ(w.Lb_Installa.Caption()[0], '\x95');
