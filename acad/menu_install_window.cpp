@@ -86,8 +86,7 @@ TFinInstallazioneACAD::TFinInstallazioneACAD(InstallerState& state)
       state_(state) {
   WireDrag(SplashImage);
   WireDrag(Lb_Titolo);
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   AddImageButton(Img_Indietro, kBackNormal, kBackHover);
   AddImageButton(Img_Fine, kFineNormal, kFineHover, kFineDisabled);
   Img_Fine.OnClick = [this](ui::Component&) { Img_FineClick(); };

@@ -101,8 +101,7 @@ TFinPercorsiACAD::TFinPercorsiACAD(InstallerState& state, bool keepJobFolders)
   // the pointer so that a button's highlight goes when the pointer leaves it.
   WireDrag(SplashImage);
   WireDrag(Lb_Titolo);
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   for (ui::Image* browse : {&Img_Sfoglia1, &Img_Sfoglia2, &Img_Sfoglia3, &Img_Sfoglia4}) {
     AddImageButton(*browse, kBrowseNormal, kBrowseHover);
     browse->OnClick = [this](ui::Component& s) { Img_SfogliaClick(s); };

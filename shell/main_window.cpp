@@ -98,8 +98,7 @@ TFinVUVAMain::TFinVUVAMain(InstallerState& state)
   WireMove(Img_Bt_Chiudi);
   // Every other text and picture follows the pointer too, so that the close button's highlight
   // goes when the pointer leaves it for any of them.
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   AddImageButton(Img_Bt_Chiudi, 0, 1, -1, &IL_Bt_Chiudi);
   Img_Bt_Chiudi.SetPictureFromList(IL_Bt_Chiudi, 0);
   Img_Bt_Chiudi.OnClick = [this](ui::Component&) { RequestClose(); };

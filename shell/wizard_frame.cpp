@@ -79,6 +79,11 @@ void TWizardForm::WireMove(ui::Component& c) {
   c.OnMouseMove = [this](ui::Component& s, int x, int y) { FrameMove(s, x, y); };
 }
 
+void TWizardForm::WireMoveOnOtherGraphics() {
+  for (ui::Component* c : Components())
+    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+}
+
 void TWizardForm::FramePress(ui::Component& sender, ui::MouseButton, int x, int y) {
   if (y >= DragBand) return;
   DragState& drag = SharedDrag();

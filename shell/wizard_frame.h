@@ -62,6 +62,8 @@ class TWizardForm : public ui::Form {
   // hover), or move only (hover).
   void WireDrag(ui::Component& c);
   void WireMove(ui::Component& c);
+  // WireMove on every graphic component that has no pointer-move handler of its own yet.
+  void WireMoveOnOtherGraphics();
   void FramePress(ui::Component& sender, ui::MouseButton button, int x, int y);
   void FrameMove(ui::Component& sender, int x, int y);
   void FrameRelease(ui::Component& sender, ui::MouseButton button, int x, int y);

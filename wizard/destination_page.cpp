@@ -75,8 +75,7 @@ TFinDestinationFolder::TFinDestinationFolder(InstallerState& state)
       state_(state) {
   // Only the title drags this page; everything painted follows the pointer for the hover pictures.
   WireDrag(Lb_Titolo);
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   AddImageButton(Img_Indietro, kBackNormal, kBackHover);
   AddImageButton(Img_Avanti, kNextNormal, kNextHover, kNextDisabled);
   AddImageButton(Img_SfogliaDirProg, kBrowseNormal, kBrowseHover, kBrowseDisabled);

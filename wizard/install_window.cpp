@@ -53,8 +53,7 @@ TFinInstallazione::TFinInstallazione(InstallerState& state)
       state_(state) {
   WireDrag(SplashImage);
   WireDrag(Lb_Titolo);
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   AddImageButton(Img_Fine, kEndNormal, kEndHover, kEndDisabled);
   SetEndOfFade(FadeOutEnd::Close);  // hidden; the next installation frees it
 

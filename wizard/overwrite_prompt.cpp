@@ -56,8 +56,7 @@ TFinSovrascrivi::TFinSovrascrivi(InstallerState& state, std::vector<std::string>
       questionField_(questionField) {
   WireDrag(SplashImage);
   WireDrag(Lb_Titolo);
-  for (ui::Component* c : Components())
-    if (c->IsGraphic() && !c->OnMouseMove) WireMove(*c);
+  WireMoveOnOtherGraphics();
   AddImageButton(Img_Avanti, kNextNormal, kNextHover);
   SetEndOfFade(FadeOutEnd::Close);  // ends the modal run; the opener frees the prompt
 
