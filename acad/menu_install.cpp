@@ -324,7 +324,7 @@ void AcadMenuInstaller::Impl::PreparationPass() {
       if (entry.mode == kModeDelete) continue;
       const std::string source = setFolder + entry.source;
       if (!plat::FileExists(source)) {
-        if (entry.mode < 10) ui.Warning(kCaption, "File " + entry.source + " non trovato in dir " + setFolder);
+        if (entry.mode < 10) ui.Warning(kCaption, MissingSourceText(entry.source, setFolder));
         continue;
       }
       result.total += static_cast<std::uint64_t>(FileWeight(source));

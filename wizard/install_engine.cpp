@@ -351,7 +351,7 @@ void InstallEngine::Impl::PreScan() {
       if (file.mode == kModeDelete) continue;
       if (!plat::FileExists(source)) {
         if (file.mode < 10) {
-          ui.Warning(kMissingSourceCaption, "File " + file.source + " non trovato in dir " + sourceFolder);
+          ui.Warning(kMissingSourceCaption, MissingSourceText(file.source, sourceFolder));
         }
         continue;
       }

@@ -37,11 +37,28 @@ std::string FailureReasonText(const plat::Failure& reason) {
   return "errore non previsto";
 }
 
+bool PathTooLongForSystem(const std::string& path) { return path.size() > kLongestSystemPath; }
+
+namespace {
+const char kTooLong[] = "supera la lunghezza massima di 259 caratteri ammessa da Windows";
+}
+
+std::string MissingSourceText(const std::string& name, const std::string& folder) {
+  std::string text = "File " + name + " non trovato in dir " + folder;
+  if (PathTooLongForSystem(folder + name)) text += std::string("\nIl percorso completo del file ") + kTooLong + ".";
+  return text;
+}
+
 std::string FailureLine(const FileFailure& f) {
-  const std::string why = FailureReasonText(f.reason);
+  const bool notFound = f.reason.error == plat::Error::NotFound;
+  const std::string why = notFound && PathTooLongForSystem(f.path) ? std::string("il percorso ") + kTooLong
+                                                                    : FailureReasonText(f.reason);
   switch (f.action) {
     case FileAction::CopyFile:
-      if (f.reason.error == plat::Error::NotFound && !f.other.empty()) {
+      if (notFound && !f.other.empty() && PathTooLongForSystem(f.other)) {
+        return "Copia di " + f.path + " non riuscita: il percorso del file di origine " + f.other + " " + kTooLong;
+      }
+      if (notFound && !f.other.empty()) {
         return "Copia di " + f.path + " non riuscita: manca il file di origine " + f.other;
       }
       return "Copia di " + f.path + " non riuscita: " + why;
@@ -136,15 +153,22 @@ CopyOutcome CopyFileSafely(const std::string& source, const std::string& target,
     placed = plat::MoveOrRename(temporary, target);  // never over a file that appeared meanwhile
   } else {
     placed = plat::MoveReplacing(temporary, target);
+    if (!placed) why = FailureOrOther();
     // A read-only or hidden target is replaced like any other: installed files end archive-only.
     const long attributes = placed ? plat::kInvalidAttributes : plat::GetAttributes(target);
     if (attributes != plat::kInvalidAttributes && !(attributes & plat::kAttrDirectory) &&
         (attributes & (plat::kAttrReadOnly | plat::kAttrHidden)) && plat::SetAttributes(target, plat::kAttrArchive)) {
       placed = plat::MoveReplacing(temporary, target);
+      if (!placed) why = FailureOrOther();
+    } else if (!placed && why.error == plat::Error::AccessDenied && attributes != plat::kInvalidAttributes &&
+               !(attributes & (plat::kAttrDirectory | plat::kAttrReadOnly | plat::kAttrHidden))) {
+      // The system refuses to rename over a plain file that another program holds open with
+      // "access denied"; the copy beside it was just written, so the folder is not what is protected.
+      why.error = plat::Error::InUse;
     }
   }
   if (!placed) {
-    why = FailureOrOther();
+    if (!why) why = FailureOrOther();
     RemoveIfPresent(temporary);
     failures.Add(FileAction::CopyFile, target, why, source);
     return CopyOutcome::Failed;

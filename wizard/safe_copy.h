@@ -31,7 +31,14 @@ struct FileFailure {
 // The reason in words a user can act on: "il file è in uso da un altro programma", "disco pieno",
 // "accesso negato (file di sola lettura?)", ...
 std::string FailureReasonText(const plat::Failure& reason);
-// One line for the user: what could not be done, to what, and why.
+// Windows reaches no file whose full path is longer than this (MAX_PATH less its ending zero).
+constexpr std::size_t kLongestSystemPath = 259;
+bool PathTooLongForSystem(const std::string& path);
+// The warning for a source file missing from the medium: "File <name> non trovato in dir <folder>",
+// and why on a second line when the full path is too long for the system to reach.
+std::string MissingSourceText(const std::string& name, const std::string& folder);
+// One line for the user: what could not be done, to what, and why; a path too long for the system
+// is said so rather than "not found".
 std::string FailureLine(const FileFailure& failure);
 
 class FailureList {

@@ -29,6 +29,7 @@ italian() { # a message that is not empty and reads as the program's own Italian
   [ -n "${t//|/}" ] && ! grep -qiE '\b(error|failed|cannot|unable|exception|not found|access denied|the )\b|std::|bad_alloc' <<<"$t"
 }
 MESSAGES=()
+said() { local all="${MESSAGES[*]}"; [[ $all == *"$1"* ]]; }
 # Answers every message box shown within SECONDS (Return: its default button), recording the texts,
 # until the window matching REGEX is visible and no box came for a second, or the program ended.
 collect() { # REGEX SECONDS
@@ -162,6 +163,10 @@ for name in "${media[@]}"; do
   check "$name: the main window was shown or a message stopped the program" \
     bash -c "[ $STOPPED = 1 ] || xdotool search --onlyvisible --name '$main_title' >/dev/null"
   finish_medium "$name"
+  case $name in  # the reasons a user can act on, rather than "not found" or "unexpected error"
+    target-held) check "$name: the message says the file is in use" said 'in uso da un altro programma' ;;
+    source-long-path) check "$name: the message says the path is too long" said 'lunghezza massima di 259 caratteri' ;;
+  esac
   after "$name"
   check "$name: the user's files are still there" user_files
 done

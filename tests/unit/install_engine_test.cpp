@@ -901,6 +901,47 @@ TEST(SafeCopyTest, CopiesThroughATemporaryNameAndReplacesProtectedTargets) {
   sim::Reset();
 }
 
+TEST(SafeCopyTest, ATargetHeldOpenIsReportedAsInUseAndKept) {
+  sim::Reset();
+  sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
+  sim::MapTempDrive('C');
+  ASSERT_TRUE(sim::WriteFileBytes("C:\\cd\\a.exe", "nuovo"));
+  ASSERT_TRUE(sim::WriteFileBytes("C:\\p\\a.exe", "vecchio"));
+  ASSERT_TRUE(sim::HoldOpen("C:\\p\\a.exe"));
+  FailureList failures;
+  EXPECT_EQ(CopyFileSafely("C:\\cd\\a.exe", "C:\\p\\a.exe", false, failures), CopyOutcome::Failed);
+  ASSERT_EQ(failures.Count(), 1u);
+  EXPECT_EQ(failures.Items()[0].reason.error, plat::Error::InUse);
+  EXPECT_NE(FailureLine(failures.Items()[0]).find("in uso da un altro programma"), std::string::npos);
+  std::string bytes;
+  ASSERT_TRUE(sim::ReadFileBytes("C:\\p\\a.exe", bytes));
+  EXPECT_EQ(bytes, "vecchio");
+  EXPECT_FALSE(plat::FileExists("C:\\p\\a.exe.~tmp"));
+  sim::Reset();
+}
+
+TEST(SafeCopyTest, PathsTooLongForTheSystemAreSaidSo) {
+  const std::string folder = "D:\\TOPOGRAFIA\\" + std::string(241, 'c') + "\\";  // 256 characters
+  EXPECT_EQ(MissingSourceText("a.dll", "D:\\TOPOGRAFIA\\"), "File a.dll non trovato in dir D:\\TOPOGRAFIA\\");
+  EXPECT_EQ(MissingSourceText("abc", folder), "File abc non trovato in dir " + folder);  // 259: still reachable
+  EXPECT_EQ(MissingSourceText("abcd", folder),
+            "File abcd non trovato in dir " + folder +
+                "\nIl percorso completo del file supera la lunghezza massima di 259 caratteri ammessa da Windows.");
+  FileFailure f;
+  f.action = FileAction::CopyFile;
+  f.path = "C:\\Velto\\abcd";
+  f.other = folder + "abcd";
+  f.reason = plat::Failure{plat::Error::NotFound, 3};
+  EXPECT_EQ(FailureLine(f), "Copia di C:\\Velto\\abcd non riuscita: il percorso del file di origine " + f.other +
+                                " supera la lunghezza massima di 259 caratteri ammessa da Windows");
+  f.action = FileAction::CreateFolder;
+  f.path = folder + "abcd";
+  EXPECT_EQ(FailureLine(f), "Creazione della cartella " + f.path +
+                                " non riuscita: il percorso supera la lunghezza massima di 259 caratteri ammessa da Windows");
+  f.reason = plat::Failure{plat::Error::AccessDenied, 5};
+  EXPECT_NE(FailureLine(f).find("accesso negato"), std::string::npos);
+}
+
 TEST(SafeCopyTest, FolderLevelsAndVolumeRoots) {
   sim::Reset();
   sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });

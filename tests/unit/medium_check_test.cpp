@@ -447,6 +447,13 @@ const BrokenMedium kBrokenMedia[] = {
     // What the product's installation looks for on the medium.
     {"SourceMissing", [] { Remove("STRADE\\Drv\\Leica.drv"); },
      {kRoad, "File1=Leica", E, "manca sul CD il file d'origine STRADE\\Drv\\Leica.drv"}},
+    {"SourcePathTooLongForTheSystem",
+     [] {
+       const std::string deep(250, 'c');
+       Edit(kRoad, "Dir2=Driver,Drv\\,", "Dir2=Driver,Drv\\" + deep + "\\,");
+       Put("STRADE\\Drv\\" + deep + "\\Leica.drv", "driver");
+     },
+     {kRoad, "File1=Leica", E, "supera i 259 caratteri che Windows ammette"}},
     {"SourceMissingOfAFileForOtherProducts",  // the installation still looks for it, and says so
      [] {
        Remove("STRADE\\Drv\\Leica.drv");

@@ -16,6 +16,7 @@
 #include "shell/catalogue.h"
 #include "shell/product_tables.h"
 #include "wizard/install_data.h"
+#include "wizard/safe_copy.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ using Severity = MediumProblem::Severity;
 
 const char kCatalogue[] = "Inst.ini";
 const char kMenuFolder[] = "M_ACAD";
+// How the installation reaches the medium: from the root of its drive, three characters whatever the letter.
+const std::string kMediumDrive = "D:\\";
 const char kBackgroundFolder[] = "ImgCD\\Sfondo\\";
 constexpr int kPictureWidth = 150, kPictureHeight = 200;  // the main window's product picture
 // A pixel this close to the key on every channel, but not the key itself, is a slip of the
@@ -555,7 +558,11 @@ class Checker {
         if (entry.modeValid && NeedsSource(entry.mode) && !entry.source.empty()) {
           const std::string source = folder + dir.sourceSubPath + entry.source;
           const bool addedLater = options_.programsAddedAtAssembly && dir.sourceSubPath.empty() && SameText(entry.source, product.exe);
-          if (!addedLater && !plat::FileExists(root_ + source))
+          if (PathTooLongForSystem(kMediumDrive + source))
+            Error(file, entry.line,
+                  "il percorso " + kMediumDrive + source + " supera i " + Str(static_cast<int>(kLongestSystemPath)) +
+                      " caratteri che Windows ammette: l'installazione di " + who + " non raggiunge il file");
+          else if (!addedLater && !plat::FileExists(root_ + source))
             Error(file, entry.line, "manca sul CD il file d'origine " + source + ": l'installazione di " + who + " lo segnala come non trovato");
         }
         if (!entry.AppliesTo(code) || entry.target.empty()) continue;
