@@ -74,7 +74,10 @@ bool Label::SetTextProperty(const std::string& property, const std::string& valu
 }
 
 void Label::ReadLayout(LayoutSettings& s) {
-  SetAutoSize(!s.TakeFlag("fixed"));
+  // Sized once, when every setting is in: sizing after the font alone would measure an empty,
+  // unwrapped caption and leave a word-wrapped label no width to wrap in.
+  const bool autoSize = !s.TakeFlag("fixed");
+  SetAutoSize(false);
   SetFont(s.TakeFont());
   if (s.TakeFlag("wordwrap")) SetWordWrap(true);
   if (s.TakeFlag("opaque")) SetTransparent(false);
@@ -88,6 +91,7 @@ void Label::ReadLayout(LayoutSettings& s) {
     else s.Fail("unknown alignment " + align);
   }
   SetCaption(s.TakeText());
+  autoSize_ = autoSize;
   AdjustSize();
 }
 

@@ -20,6 +20,7 @@ image Back left=0 top=0 width=400 height=300 stretch
 label Title left=10 top=5 caption="Titolo" font=Verdana px=15 bold tag=2
 label Fixed left=10 top=40 width=100 height=30 fixed wordwrap caption="a b c d e f g h i j k l m n o p"
 label Right left=100 top=80 caption="abc" align=right
+label Wrapped left=10 top=95 width=120 wordwrap font=Tahoma px=14 caption="a b c d e f g h i j k l m n o p q r s t"
 image Button left=300 top=250 width=80 height=22 transparent cursor=hand
 label Hidden left=0 top=0 width=400 height=300 fixed hidden
 edit Name left=10 top=120 width=200 height=24 text="C:\\Velto"
@@ -60,6 +61,10 @@ TEST_F(UiForm, LayoutGivesNamedComponentsWithTheirSettings) {
   EXPECT_GT(title.Width(), 0);
   EXPECT_EQ(f.Get<ui::Label>("Fixed").Width(), 100);
   EXPECT_EQ(f.Get<ui::Label>("Fixed").Height(), 30);
+  // Sized to its text at its own width, whatever order the line gives its font and wrapping in.
+  const auto& wrapped = f.Get<ui::Label>("Wrapped");
+  EXPECT_EQ(wrapped.Width(), 120);
+  EXPECT_GT(wrapped.Height(), 2 * 14);
   EXPECT_EQ(f.Find("title"), &title);  // names are found in any case
   EXPECT_EQ(f.Get<ui::Edit>("Name").Text(), "C:\\Velto");
   EXPECT_TRUE(f.Get<ui::RadioButton>("A").Checked());
