@@ -304,6 +304,9 @@ TEST_F(AcadInstallWindow, RunsOnceFadedInThenOpensTheInstructions) {
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   EXPECT_EQ(w.Lb_NomeFile.Caption(), "albero.dxf");
   EXPECT_EQ(w.Lb_NomeCategoria.Caption(), "BLOCKS");
+  // The percentage ends where the bar ends, whatever its width.
+  EXPECT_EQ(w.Lb_Percentuale.Caption(), "100 %");
+  EXPECT_NEAR(w.Lb_Percentuale.Left() + w.Lb_Percentuale.Width(), w.Pb_Progresso.Left() + w.Pb_Progresso.Width(), 2);
   EXPECT_TRUE(w.Img_Fine.Enabled());
   EXPECT_EQ(w.Img_Fine.PictureIndex(), 21);
   EXPECT_FALSE(w.Img_Indietro.Visible());
