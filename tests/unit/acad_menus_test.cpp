@@ -15,6 +15,7 @@
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
 #include "shell/main_window.h"
+#include "tests/unit/window_fixture.h"
 
 namespace {
 
@@ -235,17 +236,12 @@ TEST_F(Profiles, NeverStartedReleasesHaveNoProfile) {
 class MenuSets : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    MainWindowHooks() = TMainWindowHooks();
+    testing_sim::BeginWindowTest();
     ConnectAcadMenus();
     MainWindowHooks().OpenLicencePage = [this](InstallerState& s) {
       ++licencePagesOpened;
       stateAtLicence = s;
     };
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     state = InstallerState();
     state.MediumRoot = "D:\\";
     ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_pres.bmp", ui::Bitmap(800, 600, ui::Rgb{230, 235, 245}));
@@ -255,10 +251,7 @@ class MenuSets : public ::testing::Test {
   }
   void TearDown() override {
     FinVUVAMain.Clear();
-    ui::sim::Reset();
-    MainWindowHooks() = TMainWindowHooks();
-    AcadMenuHooks() = TAcadMenuHooks();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(::sim::WriteFileBytes(path, text)); }

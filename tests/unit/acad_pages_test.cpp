@@ -16,6 +16,7 @@
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
 #include "shell/main_window.h"
+#include "tests/unit/window_fixture.h"
 #include "wizard/install_data.h"
 #include "wizard/overwrite_prompt.h"
 #include "wizard/wizard_hooks.h"
@@ -31,13 +32,8 @@ const char kDefaultList[] =
 class AcadPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    AcadMenuHooks() = TAcadMenuHooks();
+    testing_sim::BeginWindowTest();
     ::sim::MapTempDrive('C');
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     state = InstallerState();
     state.MediumRoot = "D:\\";
     ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_inst.bmp", ui::Bitmap(985, 738, ui::Rgb{230, 235, 245}));
@@ -47,9 +43,7 @@ class AcadPages : public ::testing::Test {
     FinPercorsiACAD.Clear();
     FinInstallazioneACAD.Clear();
     MACAD.Clear();
-    AcadMenuHooks() = TAcadMenuHooks();
-    ui::sim::Reset();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   static void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(::sim::WriteFileBytes(path, text)); }

@@ -16,6 +16,7 @@
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
+#include "tests/unit/window_fixture.h"
 #include "wizard/licence_page.h"
 #include "wizard/previous_installations.h"
 #include "wizard/wizard_hooks.h"
@@ -33,13 +34,8 @@ struct Handed {
 class DestinationPage : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    WizardHooks() = TWizardHooks();
+    testing_sim::BeginWindowTest();
     ::sim::MapTempDrive('C', plat::DriveType::Fixed);
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     state = InstallerState();
     state.MediumRoot = "D:\\";
     ListaOggetti catasto;
@@ -64,9 +60,7 @@ class DestinationPage : public ::testing::Test {
   void TearDown() override {
     FinDestinationFolder.Clear();
     FinAccettaLicenza.Clear();
-    ui::sim::Reset();
-    WizardHooks() = TWizardHooks();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   // An installation of the product: its program file and its settings file.

@@ -15,6 +15,7 @@
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
+#include "tests/unit/window_fixture.h"
 #include "wizard/destination_page.h"
 #include "wizard/overwrite_prompt.h"
 #include "wizard/wizard_hooks.h"
@@ -58,13 +59,8 @@ class OtherWindow : public ui::Form {
 class InstallWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    WizardHooks() = TWizardHooks();
+    testing_sim::BeginWindowTest();
     ::sim::MapTempDrive('C', plat::DriveType::Fixed);
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     ::sim::MakeSpecialFolders();
     ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_sm_b.bmp", ui::Bitmap(615, 492, ui::Rgb{240, 244, 250}));
     ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_sm_y.bmp", ui::Bitmap(500, 400, ui::Rgb{250, 244, 230}));
@@ -100,9 +96,7 @@ class InstallWindow : public ::testing::Test {
     FinInstallazione.Clear();
     FinSovrascrivi.Clear();
     FinDestinationFolder.Clear();
-    ui::sim::Reset();
-    WizardHooks() = TWizardHooks();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   static void Put(const std::string& path, const std::string& content) { ASSERT_TRUE(::sim::WriteFileBytes(path, content)); }

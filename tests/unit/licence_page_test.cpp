@@ -12,6 +12,7 @@
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
 #include "shell/main_window.h"
+#include "tests/unit/window_fixture.h"
 #include "wizard/destination_page.h"
 #include "wizard/wizard_hooks.h"
 
@@ -20,14 +21,8 @@ namespace {
 class LicencePage : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    MainWindowHooks() = TMainWindowHooks();
-    WizardHooks() = TWizardHooks();
+    testing_sim::BeginWindowTest();
     ::sim::MapTempDrive('C', plat::DriveType::Fixed);
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
     state = InstallerState();
     state.MediumRoot = "D:\\";
     ListaOggetti topografia;
@@ -48,10 +43,7 @@ class LicencePage : public ::testing::Test {
     FinAccettaLicenza.Clear();
     FinDestinationFolder.Clear();
     FinVUVAMain.Clear();
-    ui::sim::Reset();
-    MainWindowHooks() = TMainWindowHooks();
-    WizardHooks() = TWizardHooks();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   // A new page, shown and faded in.

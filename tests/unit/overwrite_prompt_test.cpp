@@ -15,6 +15,7 @@
 #include "platform/sim/sim.h"
 #include "platform/sim/ui_sim.h"
 #include "shell/installer_state.h"
+#include "tests/unit/window_fixture.h"
 #include "wizard/install_data.h"
 
 namespace {
@@ -31,19 +32,14 @@ std::string AcadRecord(const std::string& file, const std::string& question) {
 class OverwritePrompt : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::sim::Reset();
-    ::sim::SetFailureHandler([](const std::string& m) { ADD_FAILURE() << m; });
-    ui::sim::Reset();
-    SharedDrag() = DragState();
-    ::sim::MapTempDrive('D', plat::DriveType::CdRom);
+    testing_sim::BeginWindowTest();
     state = InstallerState();
     state.MediumRoot = "D:\\";
     ui::sim::PutBitmapFile("D:\\ImgCD\\Sfondo\\sf_sm_y.bmp", ui::Bitmap(500, 400, ui::Rgb{250, 244, 230}));
   }
   void TearDown() override {
     FinSovrascrivi.Clear();
-    ui::sim::Reset();
-    ::sim::Reset();
+    testing_sim::EndWindowTest();
   }
 
   // Runs the prompt on `records`; once it has faded in, `act` plays the user (nothing: the prompt
