@@ -75,6 +75,7 @@ std::string OtherDriveFolder() {
 
 #include "platform/faults.h"
 #include "platform/win32/system_calls.h"
+#include "tests/win32/system_probes.h"
 
 namespace conf {
 namespace {
@@ -85,28 +86,7 @@ std::string g_otherDrive;
 std::vector<HANDLE> g_held;
 int g_counter = 0;
 
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = data.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string child = path + "\\" + name;
-      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        RemoveTree(child);
-      } else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveDirectoryA(child.c_str());
-      } else {
-        DeleteFileA(child.c_str());
-      }
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-  }
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  RemoveDirectoryA(path.c_str());
-}
+using win32_probes::RemoveTree;
 
 void RemoveRegTree(HKEY parent, const std::string& path) {
   HKEY key;
@@ -186,37 +166,7 @@ bool RegKeyExistsRaw(const std::string& path) {
 }
 
 bool ReadBackShellLink(const std::string& linkPath, plat::ShellLink& link) {
-  const HRESULT init = CoInitialize(nullptr);
-  bool ok = false;
-  IShellLinkA* shellLink = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(&shellLink)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      std::vector<wchar_t> wide(linkPath.size() + 1);
-      MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-      if (SUCCEEDED(file->Load(wide.data(), STGM_READ))) {
-        char buffer[MAX_PATH * 2];
-        int index = 0;
-        ok = true;
-        ok = ok && SUCCEEDED(shellLink->GetPath(buffer, sizeof buffer, nullptr, SLGP_RAWPATH));
-        link.target = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetArguments(buffer, sizeof buffer));
-        link.arguments = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetWorkingDirectory(buffer, sizeof buffer));
-        link.workingFolder = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetDescription(buffer, sizeof buffer));
-        link.description = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetIconLocation(buffer, sizeof buffer, &index));
-        link.iconFile = buffer;
-        link.iconIndex = index;
-      }
-      file->Release();
-    }
-    shellLink->Release();
-  }
-  if (SUCCEEDED(init)) CoUninitialize();
-  return ok;
+  return win32_probes::ReadShellLink(linkPath, link);
 }
 
 bool HoldOpen(const std::string& winPath) {

@@ -17,7 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/system_probes.h"
+
 namespace {
+
+using win32_probes::ReadShellLink;
+using win32_probes::RemoveTree;
+using win32_probes::ShellFolder;
 
 class RecordingUi : public InstallUi {
  public:
@@ -56,26 +62,6 @@ bool IsFolder(const std::string& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = data.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string child = path + "\\" + name;
-      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(child);
-      } else {
-        DeleteFileA(child.c_str());
-      }
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-  }
-  RemoveDirectoryA(path.c_str());
-}
-
 std::vector<std::string> Names(const std::string& pattern) {
   std::vector<std::string> names;
   WIN32_FIND_DATAA data;
@@ -86,40 +72,6 @@ std::vector<std::string> Names(const std::string& pattern) {
   } while (FindNextFileA(find, &data));
   FindClose(find);
   return names;
-}
-
-std::string ShellFolder(int csidl) {
-  char buffer[MAX_PATH] = {};
-  SHGetSpecialFolderPathA(nullptr, buffer, csidl, FALSE);
-  return buffer;
-}
-
-// The target and working folder of a .lnk file, through the shell link object.
-bool ReadLink(const std::string& path, std::string& target, std::string& workingFolder, std::string& icon) {
-  CoInitialize(nullptr);
-  bool ok = false;
-  IShellLinkA* link = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(&link)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      std::wstring wide(path.begin(), path.end());
-      if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ))) {
-        char buffer[MAX_PATH * 2] = {};
-        int index = -1;
-        ok = SUCCEEDED(link->GetPath(buffer, sizeof buffer, nullptr, SLGP_RAWPATH));
-        target = buffer;
-        ok = ok && SUCCEEDED(link->GetWorkingDirectory(buffer, sizeof buffer));
-        workingFolder = buffer;
-        ok = ok && SUCCEEDED(link->GetIconLocation(buffer, sizeof buffer, &index));
-        icon = buffer;
-      }
-      file->Release();
-    }
-    link->Release();
-  }
-  CoUninitialize();
-  return ok;
 }
 
 class InstallEngineWin32 : public ::testing::Test {
@@ -195,12 +147,12 @@ TEST_F(InstallEngineWin32, NewInstallationUpdateAndReinstallation) {
   EXPECT_TRUE(Names(program + "\\*.~tmp*").empty());
 
   // The shortcuts, read back through the shell.
-  std::string target, working, icon;
-  ASSERT_TRUE(ReadLink(ShellFolder(CSIDL_DESKTOPDIRECTORY) + "\\Velto Strade.lnk", target, working, icon));
-  EXPECT_EQ(target, program + "\\VStrade.exe");
-  EXPECT_EQ(icon, program + "\\ICO_P.ico");
-  ASSERT_TRUE(ReadLink(ShellFolder(CSIDL_PROGRAMS) + "\\Velto Strade\\Velto Strade.lnk", target, working, icon));
-  EXPECT_EQ(target, program + "\\VStrade.exe");
+  plat::ShellLink link;
+  ASSERT_TRUE(ReadShellLink(ShellFolder(CSIDL_DESKTOPDIRECTORY) + "\\Velto Strade.lnk", link));
+  EXPECT_EQ(link.target, program + "\\VStrade.exe");
+  EXPECT_EQ(link.iconFile, program + "\\ICO_P.ico");
+  ASSERT_TRUE(ReadShellLink(ShellFolder(CSIDL_PROGRAMS) + "\\Velto Strade\\Velto Strade.lnk", link));
+  EXPECT_EQ(link.target, program + "\\VStrade.exe");
 
   // An update: new versions on the medium, the user's own settings kept (question default "no"
   // answered yes here), an obsolete file removed.

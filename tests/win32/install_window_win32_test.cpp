@@ -20,9 +20,13 @@
 #include "platform/win32/system_calls.h"
 #include "platform/win32/ui_win32.h"
 #include "shell/installer_state.h"
+#include "tests/win32/system_probes.h"
 #include "wizard/install_window.h"
 
 namespace {
+
+using win32_probes::RemoveTree;
+using win32_probes::ShellFolder;
 
 const int kFiles = 12;
 const DWORD kCopyMs = 120;
@@ -40,29 +44,6 @@ BOOL WINAPI SlowCopy(LPCSTR source, LPCSTR target, BOOL failIfExists) {
 void Put(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 void PutBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = data.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string child = path + "\\" + name;
-      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(child);
-      else DeleteFileA(child.c_str());
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-  }
-  RemoveDirectoryA(path.c_str());
-}
-
-std::string ShellFolder(int csidl) {
-  char buffer[MAX_PATH] = {};
-  SHGetSpecialFolderPathA(nullptr, buffer, csidl, FALSE);
-  return buffer;
 }
 
 // What the other thread saw.

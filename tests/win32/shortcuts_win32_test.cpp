@@ -13,45 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/system_probes.h"
+
 namespace {
 
-struct Link {
-  std::string target, workingFolder, iconFile;
-  int iconIndex = -1;
-};
-
-bool ReadLink(const std::string& path, Link& link) {
-  const HRESULT init = CoInitialize(nullptr);
-  bool ok = false;
-  IShellLinkA* shellLink = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                 reinterpret_cast<void**>(&shellLink)))) {
-    IPersistFile* file = nullptr;
-    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-      std::vector<wchar_t> wide(path.size() + 1);
-      MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-      if (SUCCEEDED(file->Load(wide.data(), STGM_READ))) {
-        char buffer[MAX_PATH * 2];
-        ok = SUCCEEDED(shellLink->GetPath(buffer, sizeof buffer, nullptr, SLGP_RAWPATH));
-        link.target = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetWorkingDirectory(buffer, sizeof buffer));
-        link.workingFolder = buffer;
-        ok = ok && SUCCEEDED(shellLink->GetIconLocation(buffer, sizeof buffer, &link.iconIndex));
-        link.iconFile = buffer;
-      }
-      file->Release();
-    }
-    shellLink->Release();
-  }
-  if (SUCCEEDED(init)) CoUninitialize();
-  return ok;
-}
-
-std::string Special(int csidl) {
-  char buffer[MAX_PATH] = "";
-  SHGetSpecialFolderPathA(nullptr, buffer, csidl, FALSE);
-  return buffer;
-}
+using win32_probes::ReadShellLink;
+using win32_probes::ShellFolder;
 
 std::string TempFolder(const std::string& name) {
   char buffer[MAX_PATH];
@@ -65,17 +32,17 @@ std::string TempFolder(const std::string& name) {
 
 TEST(ShortcutsWin32, DesktopAndProgramsMenu) {
   const std::string name = "Velto Prova " + std::to_string(GetCurrentProcessId());
-  const std::string desktopLink = Special(CSIDL_DESKTOPDIRECTORY) + "\\" + name + ".lnk";
-  const std::string group = Special(CSIDL_PROGRAMS) + "\\" + name;
+  const std::string desktopLink = ShellFolder(CSIDL_DESKTOPDIRECTORY) + "\\" + name + ".lnk";
+  const std::string group = ShellFolder(CSIDL_PROGRAMS) + "\\" + name;
   const std::string menuLink = group + "\\" + name + ".lnk";
 
   for (const std::string& folder : {TempFolder("velto-prova-1"), TempFolder("velto-prova-2")}) {
     const std::string program = folder + "\\VProva.exe";
-    CopyFileA((Special(CSIDL_SYSTEM) + "\\notepad.exe").c_str(), program.c_str(), FALSE);
+    CopyFileA((ShellFolder(CSIDL_SYSTEM) + "\\notepad.exe").c_str(), program.c_str(), FALSE);
     CreateProductShortcuts(folder, "VProva.exe", "D", name);
     for (const std::string& path : {desktopLink, menuLink}) {
-      Link link;
-      ASSERT_TRUE(ReadLink(path, link)) << path;
+      plat::ShellLink link;
+      ASSERT_TRUE(ReadShellLink(path, link)) << path;
       EXPECT_EQ(link.target, program) << path;
       EXPECT_EQ(link.workingFolder, folder + "\\") << path;
       EXPECT_EQ(link.iconFile, folder + "\\ICO_D.ico") << path;
