@@ -8,7 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "wizard/install_engine.h"
+
 namespace bench {
+
+// The installation window's side of the engine, doing nothing: warnings go to the error output.
+class QuietUi : public InstallUi {
+ public:
+  void Hourglass(bool) override {}
+  void Phase(InstallPhase, const std::string&) override {}
+  void Progress(const InstallProgress&) override {}
+  void Warning(const std::string& caption, const std::string& text) override {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  }
+  void AskQuestions(std::vector<std::string>&) override {}
+  bool AskFontCompatibility() override { return false; }
+  void Pump() override {}
+};
+
 
 constexpr int kEntries = 20;
 constexpr int kSmallFiles = 10000;

@@ -20,18 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QuietUi : public InstallUi {
- public:
-  void Hourglass(bool) override {}
-  void Phase(InstallPhase, const std::string&) override {}
-  void Progress(const InstallProgress&) override {}
-  void Warning(const std::string& caption, const std::string& text) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  }
-  void AskQuestions(std::vector<std::string>&) override {}
-  bool AskFontCompatibility() override { return false; }
-  void Pump() override {}
-};
+using bench::QuietUi;
 
 bool Generate(const fs::path& product) {
   const std::vector<bench::MediumFile> files = bench::MediumFiles();

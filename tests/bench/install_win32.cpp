@@ -19,20 +19,9 @@
 
 namespace {
 
-using win32_probes::RemoveTree;
+using bench::QuietUi;
 
-class QuietUi : public InstallUi {
- public:
-  void Hourglass(bool) override {}
-  void Phase(InstallPhase, const std::string&) override {}
-  void Progress(const InstallProgress&) override {}
-  void Warning(const std::string& caption, const std::string& text) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  }
-  void AskQuestions(std::vector<std::string>&) override {}
-  bool AskFontCompatibility() override { return false; }
-  void Pump() override {}
-};
+using win32_probes::RemoveTree;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
