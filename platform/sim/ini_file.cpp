@@ -25,6 +25,31 @@ std::uint32_t Cp1252ToCodePoint(unsigned char b) {
   return (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : b;
 }
 
+std::string TrimBlanks(const std::string& s) {
+  std::size_t begin = 0, end = s.size();
+  while (begin < end && IsProfileBlank(s[begin])) ++begin;
+  while (end > begin && IsProfileBlank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
+
+std::string TrimTrailingSpaces(const std::string& s) {
+  std::size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  return s.substr(0, end);
+}
+
+char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(const std::string& in) {
   std::string out;
   out.reserve(in.size());
@@ -91,31 +116,6 @@ std::string Cp1252ToUtf8(const std::string& in) {
 }
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
-
-std::string TrimBlanks(const std::string& s) {
-  std::size_t begin = 0, end = s.size();
-  while (begin < end && IsProfileBlank(s[begin])) ++begin;
-  while (end > begin && IsProfileBlank(s[end - 1])) --end;
-  return s.substr(begin, end - begin);
-}
-
-std::string TrimTrailingSpaces(const std::string& s) {
-  std::size_t end = s.size();
-  while (end > 0 && s[end - 1] == ' ') --end;
-  return s.substr(0, end);
-}
-
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool IsProfileBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A'; }
 

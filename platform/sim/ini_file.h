@@ -22,6 +22,12 @@
 
 namespace sim {
 
+// Windows-1252 text as UTF-8, and UTF-8 as Windows-1252 ("?" for what is not valid UTF-8 or has no
+// place in the code page). The five bytes the code page leaves unassigned pass as the control
+// characters of the same number, as the system's conversion does.
+std::string Cp1252ToUtf8(const std::string& in);
+std::string Utf8ToCp1252(const std::string& in);
+
 class IniFile {
  public:
   static IniFile Parse(const std::string& bytes);
