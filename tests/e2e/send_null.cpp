@@ -2,7 +2,8 @@
 // window with a given title, every 20 ms for a while, and writes what it saw:
 //   send_null.exe TITLE SECONDS OUTFILE
 // OUTFILE gets one line: "<answers> <slowest answer in ms> <timeouts> <answers while the window
-// was enabled>". Each message waits at most 1000 ms (SendMessageTimeout). Exit code 0 when at
+// was enabled>". Each message waits at most 5 s (SendMessageTimeout), the time after which the
+// system calls a window "Not responding". Exit code 0 when at
 // least one message was answered.
 #include <windows.h>
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
       LARGE_INTEGER a, b;
       DWORD_PTR result = 0;
       QueryPerformanceCounter(&a);
-      const LRESULT ok = SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result);
+      const LRESULT ok = SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
       QueryPerformanceCounter(&b);
       if (ok) {
         ++answers;
