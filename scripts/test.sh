@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every ring of tests: the native build (logic on the simulated machine, platform conformance),
+# Runs all the tests: the native build (logic on the simulated machine, platform conformance),
 # then the cross build under Wine (conformance on the real API, Windows-side checks, end-to-end runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."

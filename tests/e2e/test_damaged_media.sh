@@ -122,7 +122,7 @@ before() {
         dd if=/dev/zero of="$T/Riempitivo.bin" bs=4k 2>/dev/null || true
         FULL_MOUNTED=1
       else
-        echo "note: no tmpfs can be mounted here; the full volume is covered by the fault injection of the native ring"
+        echo "note: no tmpfs can be mounted here; the full volume is covered by the fault sweep of the native unit tests"
       fi ;;
   esac
 }

@@ -1,10 +1,10 @@
 // What the fuzz targets share: a simulated machine with the medium as drive D:, and a check that
 // stops the run as a finding when a property of the readers breaks.
 //
-// Each target is a header (<name>_target.h) with a set-up function and a function that takes one
-// input. The fuzzer (<name>_fuzz.cpp) sets up once and hands over every input it makes; the seed
-// check in the native test ring hands over every file of tests/fuzz/seeds/<name>, so the inputs of
-// earlier findings go through the same code whenever the tests run.
+// Each fuzzed reader has a header, <name>_target.h, with a set-up function and a function that
+// takes one input. Its libFuzzer entry, <name>_fuzz.cpp, sets up once and passes on every input
+// libFuzzer makes. The unit test FuzzSeeds passes every file of tests/fuzz/seeds/<name> through the
+// same function, so the inputs of earlier findings are read again at every test run.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
