@@ -12,6 +12,23 @@
 
 namespace bench {
 
+// The benchmark's product, installed new (mode 1) from the medium at `mediumRoot` into
+// `programFolder`, its data in "Dati" inside it.
+inline InstallRequest BenchRequest(const std::string& mediumRoot, const std::string& programFolder) {
+  InstallRequest request;
+  request.mediumRoot = mediumRoot;
+  request.product.name = "Velto Strade";
+  request.product.dir = "PROD";
+  request.product.lst = "Prod.lst";
+  request.product.exe = "Prod.exe";
+  request.product.ini = "Prod.ini";
+  request.productCode = "P";
+  request.installMode = 1;
+  request.programFolder = programFolder;
+  request.dataFolder = programFolder + "\\Dati";
+  return request;
+}
+
 // The installation window's side of the engine, doing nothing: warnings go to the error output.
 class QuietUi : public InstallUi {
  public:

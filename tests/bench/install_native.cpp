@@ -62,17 +62,8 @@ int main(int argc, char** argv) {
     fs::remove_all(target);
     fs::create_directories(target);
     sim::MapDrive('C', target.string(), plat::DriveType::Fixed);
-    InstallRequest request;
-    request.mediumRoot = "D:\\";
-    request.product.name = "Velto Strade";
-    request.product.dir = "PROD";
-    request.product.lst = "Prod.lst";
-    request.product.exe = "Prod.exe";
-    request.product.ini = "Prod.ini";
-    request.productCode = "P";
-    request.installMode = 1;
-    request.programFolder = "C:\\Velto\\Prod";
-    request.dataFolder = "C:\\Velto\\Prod\\Dati";
+    sim::MakeSpecialFolders();  // the desktop and the programs menu, for the shortcuts
+    const InstallRequest request = bench::BenchRequest("D:\\", "C:\\Velto\\Prod");
     QuietUi ui;
     auto t0 = std::chrono::steady_clock::now();
     const InstallResult result = InstallEngine(request, ui).Run();

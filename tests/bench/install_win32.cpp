@@ -69,17 +69,7 @@ int main(int argc, char** argv) {
     const std::string target = work + "\\target", loop = work + "\\loop";
     RemoveTree(target);
     RemoveTree(loop);
-    InstallRequest request;
-    request.mediumRoot = medium + "\\";
-    request.product.name = "Velto Strade";
-    request.product.dir = "PROD";
-    request.product.lst = "Prod.lst";
-    request.product.exe = "Prod.exe";
-    request.product.ini = "Prod.ini";
-    request.productCode = "P";
-    request.installMode = 1;
-    request.programFolder = target + "\\Prod";
-    request.dataFolder = target + "\\Prod\\Dati";
+    const InstallRequest request = bench::BenchRequest(medium + "\\", target + "\\Prod");
     QuietUi ui;
     auto t0 = std::chrono::steady_clock::now();
     const InstallResult result = InstallEngine(request, ui).Run();

@@ -7,24 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/e2e/find_window.h"
+
 namespace {
-
-struct Search {
-  std::string caption;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK Visit(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<Search*>(p);
-  char cls[64] = {}, title[256] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  GetWindowTextA(w, title, sizeof title);
-  if (IsWindowVisible(w) && lstrcmpA(cls, "#32770") == 0 && (s->caption == "*" || s->caption == title)) {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 BOOL CALLBACK CollectStatic(HWND w, LPARAM p) {
   auto* text = reinterpret_cast<std::string*>(p);
@@ -43,17 +28,16 @@ BOOL CALLBACK CollectStatic(HWND w, LPARAM p) {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  Search s;
-  s.caption = argv[1];
-  EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
-  if (!s.found) return 1;
+  const std::string caption = argv[1];
+  const HWND box = e2e::FindVisibleWindow(caption, "#32770");
+  if (!box) return 1;
   std::string text;
-  if (s.caption == "*") {
+  if (caption == "*") {
     char title[256] = {};
-    GetWindowTextA(s.found, title, sizeof title);
+    GetWindowTextA(box, title, sizeof title);
     text = std::string(title) + "\n";
   }
-  EnumChildWindows(s.found, CollectStatic, reinterpret_cast<LPARAM>(&text));
+  EnumChildWindows(box, CollectStatic, reinterpret_cast<LPARAM>(&text));
   FILE* f = std::fopen(argv[2], "wb");
   if (!f) return 2;
   std::fwrite(text.data(), 1, text.size(), f);

@@ -11,25 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-struct Search {
-  std::string title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK Visit(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<Search*>(p);
-  char title[256] = {};
-  GetWindowTextA(w, title, sizeof title);
-  if (IsWindowVisible(w) && s->title == title) {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-}  // namespace
+#include "tests/e2e/find_window.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
@@ -40,21 +22,19 @@ int main(int argc, char** argv) {
   double slowest = 0;
   const DWORD start = GetTickCount();
   while (GetTickCount() - start < limit) {
-    Search s;
-    s.title = argv[1];
-    EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
-    if (s.found) {
+    const HWND window = e2e::FindVisibleWindow(argv[1]);
+    if (window) {
       LARGE_INTEGER a, b;
       DWORD_PTR result = 0;
       QueryPerformanceCounter(&a);
-      const LRESULT ok = SendMessageTimeoutA(s.found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+      const LRESULT ok = SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
       QueryPerformanceCounter(&b);
       if (ok) {
         ++answers;
         const double ms = 1000.0 * static_cast<double>(b.QuadPart - a.QuadPart) / static_cast<double>(frequency.QuadPart);
         if (ms > slowest) slowest = ms;
-        if (IsWindowEnabled(s.found)) ++enabled;
-      } else if (IsWindow(s.found)) {
+        if (IsWindowEnabled(window)) ++enabled;
+      } else if (IsWindow(window)) {
         ++timeouts;
       }
     }

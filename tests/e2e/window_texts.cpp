@@ -7,23 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/e2e/find_window.h"
+
 namespace {
-
-struct Search {
-  std::string title;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK Visit(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<Search*>(p);
-  char title[256] = {};
-  GetWindowTextA(w, title, sizeof title);
-  if (IsWindowVisible(w) && s->title == title) {
-    s->found = w;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 BOOL CALLBACK CollectEdit(HWND w, LPARAM p) {
   auto* text = reinterpret_cast<std::string*>(p);
@@ -43,12 +29,10 @@ BOOL CALLBACK CollectEdit(HWND w, LPARAM p) {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  Search s;
-  s.title = argv[1];
-  EnumWindows(Visit, reinterpret_cast<LPARAM>(&s));
-  if (!s.found) return 1;
+  const HWND window = e2e::FindVisibleWindow(argv[1]);
+  if (!window) return 1;
   std::string text;
-  EnumChildWindows(s.found, CollectEdit, reinterpret_cast<LPARAM>(&text));
+  EnumChildWindows(window, CollectEdit, reinterpret_cast<LPARAM>(&text));
   FILE* f = std::fopen(argv[2], "wb");
   if (!f) return 2;
   std::fwrite(text.data(), 1, text.size(), f);
